@@ -1,0 +1,52 @@
+#include "CliHost.h"
+
+#include <cstdio>
+
+namespace verzano::cli {
+
+CliHost::CliHost(std::string folder, std::string typedText, bool showProgress)
+    : folder_(std::move(folder)), typedText_(std::move(typedText)), showProgress_(showProgress) {}
+
+std::string CliHost::BrowseForFolder(std::string_view) { return folder_; }
+
+void CliHost::SetProgressMax(int max) {
+    max_ = max;
+    shownPercent_ = -1;
+}
+
+void CliHost::SetProgressPosition(int position) {
+    if (!showProgress_ || max_ <= 0) {
+        return;
+    }
+    if (position == 0) {  // the run is over: end the progress line
+        if (shownPercent_ >= 0) {
+            std::fputc('\n', stderr);
+        }
+        shownPercent_ = -1;
+        return;
+    }
+    // Redraw only when the percentage moves: a terminal is slow next to a mkdir.
+    const int percent = static_cast<int>(100LL * position / max_);
+    if (percent != shownPercent_) {
+        shownPercent_ = percent;
+        std::fprintf(stderr, "\r%d / %d (%d%%)", position, max_, percent);
+    }
+}
+
+Answer CliHost::Confirm(std::string_view, bool) { return Answer::No; }
+
+void CliHost::ShowMessage(std::string_view text) {
+    if (shownPercent_ >= 0) {  // keep the message off the progress line
+        std::fputc('\n', stderr);
+        shownPercent_ = -1;
+    }
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
+}
+
+std::string CliHost::InputBox(std::string_view, std::string_view, std::string_view) {
+    return typedText_;
+}
+
+void CliHost::OpenFolder(const std::string&) {}
+
+}  // namespace verzano::cli

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Host.h"
+
+#include <string>
+
+namespace verzano::cli {
+
+// The front end's answers to the engine: it runs unattended, so the destination and the typed
+// text are given up front, every question is answered No, and messages go to standard error.
+class CliHost : public Host {
+public:
+    CliHost(std::string folder, std::string typedText, bool showProgress);
+
+    std::string BrowseForFolder(std::string_view title) override;
+    void SetProgressMax(int max) override;
+    void SetProgressPosition(int position) override;
+    Answer Confirm(std::string_view text, bool withCancel) override;
+    void ShowMessage(std::string_view text) override;
+    std::string InputBox(std::string_view caption, std::string_view prompt,
+                         std::string_view initial) override;
+    void OpenFolder(const std::string& folder) override;
+
+private:
+    std::string folder_;
+    std::string typedText_;
+    bool showProgress_;
+    int max_ = 0;
+    int shownPercent_ = -1;
+};
+
+}  // namespace verzano::cli

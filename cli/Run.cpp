@@ -1,0 +1,67 @@
+#include "Arguments.h"
+#include "Commands.h"
+
+#include <cstdio>
+#include <exception>
+#include <string_view>
+
+namespace verzano::cli {
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: verzano-cli COMMAND ...\n"
+    "\n"
+    "  create [--dry-run] LIST DEST      create one folder per non-empty line of LIST beneath\n"
+    "                                    DEST; --dry-run prints new / exists / refused per line\n"
+    "  sort LIST [-o OUT]                the non-empty lines in ascending order\n"
+    "  number (--before|--after) LIST [-o OUT]\n"
+    "                                    join each line's number (0001, 0002, ...) to it\n"
+    "  join (--before|--after) TEXT LIST [-o OUT]\n"
+    "                                    join TEXT to each non-empty line\n"
+    "\n"
+    "Lists are UTF-8 text. Results go to standard output, or to OUT.\n"
+    "Exit status: 0 done, 1 some lines failed, 2 bad arguments or unreadable file.\n";
+
+struct Entry {
+    std::string_view name;
+    int (*run)(const std::vector<std::string>&);
+};
+
+constexpr Entry kCommands[] = {
+    {"create", CreateCommand},
+    {"sort", SortCommand},
+    {"number", NumberCommand},
+    {"join", JoinCommand},
+};
+
+}  // namespace
+
+int Run(int argc, char** argv) {
+    if (argc < 2) {
+        std::fputs(kUsage, stderr);
+        return kExitUsage;
+    }
+    const std::string_view name = argv[1];
+    if (name == "--help" || name == "-h" || name == "help") {
+        std::fputs(kUsage, stdout);
+        return kExitOk;
+    }
+    for (const Entry& command : kCommands) {
+        if (command.name != name) {
+            continue;
+        }
+        try {
+            return command.run(std::vector<std::string>(argv + 2, argv + argc));
+        } catch (const UsageError& e) {
+            std::fprintf(stderr, "verzano-cli %s: %s\n\n%s", argv[1], e.what(), kUsage);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "verzano-cli %s: %s\n", argv[1], e.what());
+        }
+        return kExitUsage;
+    }
+    std::fprintf(stderr, "verzano-cli: unknown command %s\n\n%s", argv[1], kUsage);
+    return kExitUsage;
+}
+
+}  // namespace verzano::cli

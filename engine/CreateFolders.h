@@ -1,0 +1,42 @@
+#pragma once
+
+#include "CreationFailures.h"
+#include "FolderList.h"
+#include "Host.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace verzano {
+
+inline constexpr std::string_view kCreateBrowseTitle = "作成先フォルダの選択";
+inline constexpr std::string_view kCreateDoneQuestion =
+    "処理が終了しました。\n作成したフォルダを今すぐ参照しますか？";
+
+// A list line as a path beneath the destination: '/' and '\' both separate levels, empty and "."
+// levels drop out and ".." takes the level before it back. Names are kept exactly (no trimming).
+// Empty when the line names the destination itself; nullopt when it would climb above it.
+std::optional<std::string> ResolveLine(std::string_view line);
+
+struct CreationResult {
+    bool ran = false;  // false when the folder browser was cancelled
+    std::string destination;
+    std::vector<LineFailure> failures;
+};
+
+// The creation run: asks for a destination and forces one folder per non-empty line into
+// existence beneath it, moving the progress bar after each, reports the lines that failed, then
+// offers to open the destination.
+CreationResult CreateFolders(const FolderList& lines, Host& host);
+
+// What the run would do with one line, found without touching the disk.
+enum class LinePlan { New, Exists, Refused };
+struct PlannedLine {
+    LinePlan plan;
+    FailureReason reason;  // with Refused
+};
+PlannedLine PlanLine(const std::string& destination, std::string_view line);
+
+}  // namespace verzano

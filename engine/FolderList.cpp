@@ -1,0 +1,97 @@
+#include "FolderList.h"
+
+#include <cstring>
+
+namespace verzano {
+
+FolderList::FolderList(std::string text) : buffer_(std::move(text)) {
+    std::size_t start = 0;
+    const std::size_t size = buffer_.size();
+    while (start < size) {
+        const void* found = std::memchr(buffer_.data() + start, '\n', size - start);
+        const std::size_t end = found ? static_cast<const char*>(found) - buffer_.data() : size;
+        std::size_t length = end - start;
+        if (found && length > 0 && buffer_[end - 1] == '\r') {
+            --length;
+        }
+        spans_.push_back({start, length});
+        live_ += length;
+        start = end + 1;
+    }
+    endsWithBreak_ = size > 0 && buffer_.back() == '\n';
+}
+
+std::string_view FolderList::Line(int i) const {
+    const Span& s = spans_.at(static_cast<std::size_t>(i));
+    return std::string_view(buffer_).substr(s.offset, s.length);
+}
+
+FolderList::Span FolderList::Store(std::string_view line) {
+    // `line` may be a view of this very buffer, which the append could move.
+    if (!line.empty() && line.data() >= buffer_.data() &&
+        line.data() < buffer_.data() + buffer_.size()) {
+        const std::string copy(line);
+        return Store(copy);
+    }
+    const Span span{buffer_.size(), line.size()};
+    buffer_.append(line);
+    live_ += line.size();
+    return span;
+}
+
+void FolderList::Replace(int i, std::string_view line) {
+    Span& old = spans_.at(static_cast<std::size_t>(i));
+    const std::size_t oldLength = old.length;
+    const Span fresh = Store(line);
+    spans_[static_cast<std::size_t>(i)] = fresh;
+    live_ -= oldLength;
+    CompactIfWasteful();
+}
+
+void FolderList::Append(std::string_view line) {
+    const Span span = Store(line);
+    spans_.push_back(span);
+}
+
+void FolderList::Clear() {
+    std::string().swap(buffer_);
+    std::vector<Span>().swap(spans_);
+    live_ = 0;
+    endsWithBreak_ = false;
+}
+
+// Replaced lines leave their old text behind; once that is most of the buffer, copy the live
+// lines into a fresh one. Amortised, this keeps every change O(length of the line).
+void FolderList::CompactIfWasteful() {
+    if (buffer_.size() < 4096 || buffer_.size() - live_ <= live_) {
+        return;
+    }
+    std::string fresh;
+    fresh.reserve(live_ + live_ / 2);
+    for (Span& s : spans_) {
+        const std::size_t offset = fresh.size();
+        fresh.append(buffer_, s.offset, s.length);
+        s.offset = offset;
+    }
+    buffer_.swap(fresh);
+}
+
+std::string FolderList::Text(std::string_view eol, bool finalBreak) const {
+    std::string text;
+    if (spans_.empty()) {
+        return text;
+    }
+    text.reserve(live_ + spans_.size() * eol.size());
+    for (std::size_t i = 0; i < spans_.size(); ++i) {
+        if (i > 0) {
+            text.append(eol);
+        }
+        text.append(buffer_, spans_[i].offset, spans_[i].length);
+    }
+    if (finalBreak) {
+        text.append(eol);
+    }
+    return text;
+}
+
+}  // namespace verzano

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace verzano {
+
+// The folder list: the lines of the editor's text, read and written by index.
+//
+// The text is split at each line break (LF, or CR LF); the count is the number of pieces, less one
+// when the last piece is empty, so the empty piece after a final line break is never a line.
+//
+// Lines live in one buffer with an offset and length per line: a million-line list costs its text
+// plus 16 bytes a line, and a command over it hands the editor one new text at the end instead of
+// one edit per line. Views returned by Line() stay valid until the next change of the list.
+class FolderList {
+public:
+    FolderList() = default;
+    explicit FolderList(std::string text);
+
+    int Count() const { return static_cast<int>(spans_.size()); }
+    std::string_view Line(int i) const;
+    void Replace(int i, std::string_view line);
+    void Append(std::string_view line);
+    void Clear();
+
+    // Whether the text this list was made from ended in a line break.
+    bool EndsWithBreak() const { return endsWithBreak_; }
+    // Total bytes of all lines, line breaks not counted.
+    std::size_t TextBytes() const { return live_; }
+
+    // The lines joined with `eol`, followed by one more `eol` when `finalBreak` is set and the list
+    // is not empty.
+    std::string Text(std::string_view eol, bool finalBreak) const;
+
+private:
+    struct Span {
+        std::size_t offset;
+        std::size_t length;
+    };
+    Span Store(std::string_view line);
+    void CompactIfWasteful();
+
+    std::string buffer_;
+    std::vector<Span> spans_;
+    std::size_t live_ = 0;  // bytes of the buffer that belong to a line
+    bool endsWithBreak_ = false;
+};
+
+}  // namespace verzano

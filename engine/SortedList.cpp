@@ -1,0 +1,63 @@
+#include "SortedList.h"
+
+#include <QStringDecoder>
+
+#include <algorithm>
+
+namespace verzano {
+
+SortedList::SortedList(const QLocale& locale) : collator_(locale) {
+    collator_.setCaseSensitivity(Qt::CaseInsensitive);
+}
+
+void SortedList::Clear() {
+    std::u16string().swap(buffer_);
+    std::vector<Span>().swap(spans_);
+    ordered_ = true;
+}
+
+void SortedList::Reserve(std::size_t count, std::size_t utf8Bytes) {
+    spans_.reserve(spans_.size() + count);
+    // UTF-16 never needs more code units than UTF-8 has bytes.
+    buffer_.reserve(buffer_.size() + utf8Bytes);
+}
+
+void SortedList::Add(std::string_view utf8) {
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QByteArrayView bytes(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    const std::size_t offset = buffer_.size();
+    buffer_.resize(offset + static_cast<std::size_t>(decoder.requiredSpace(bytes.size())));
+    auto* start = reinterpret_cast<QChar*>(buffer_.data() + offset);
+    const QChar* end = decoder.appendToBuffer(start, bytes);
+    const auto length = static_cast<std::size_t>(end - start);
+    buffer_.resize(offset + length);
+    spans_.push_back({offset, length});
+    ordered_ = false;
+}
+
+QStringView SortedList::View(const Span& s) const {
+    return QStringView(buffer_.data() + s.offset, static_cast<qsizetype>(s.length));
+}
+
+void SortedList::Order() const {
+    if (ordered_) {
+        return;
+    }
+    std::stable_sort(spans_.begin(), spans_.end(), [this](const Span& a, const Span& b) {
+        return collator_.compare(View(a), View(b)) < 0;
+    });
+    ordered_ = true;
+}
+
+std::string SortedList::Item(int i) const {
+    Order();
+    const QByteArray utf8 = View(spans_.at(static_cast<std::size_t>(i))).toUtf8();
+    return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+}
+
+bool SortedList::ItemIsEmpty(int i) const {
+    Order();
+    return spans_.at(static_cast<std::size_t>(i)).length == 0;
+}
+
+}  // namespace verzano

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QCollator>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace verzano {
+
+// The hidden sorted scratch list: every string added takes its place in ascending order,
+// case-insensitive, by the collation of the user's locale. Equal strings all stay, in the order
+// they were added.
+//
+// Items are kept as UTF-16 in one buffer (what the collator compares) and ordered lazily, on the
+// first read after a change: adding n strings and reading them back costs one O(n log n) sort.
+class SortedList {
+public:
+    explicit SortedList(const QLocale& locale = QLocale());
+
+    void Clear();
+    // Room for `count` more items of `utf8Bytes` bytes in all; a hint that saves regrowing.
+    void Reserve(std::size_t count, std::size_t utf8Bytes);
+    void Add(std::string_view utf8);
+    int Count() const { return static_cast<int>(spans_.size()); }
+    // Item i in sorted order, as UTF-8.
+    std::string Item(int i) const;
+    bool ItemIsEmpty(int i) const;
+
+private:
+    struct Span {
+        std::size_t offset;
+        std::size_t length;
+    };
+    void Order() const;
+    QStringView View(const Span& s) const;
+
+    QCollator collator_;
+    std::u16string buffer_;
+    mutable std::vector<Span> spans_;
+    mutable bool ordered_ = true;
+};
+
+}  // namespace verzano

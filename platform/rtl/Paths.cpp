@@ -1,0 +1,94 @@
+#include "rtl/Paths.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <stdexcept>
+#include <vector>
+
+namespace rtl {
+
+namespace {
+
+bool IsDirectory(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The folder above `path` (which has no trailing separator): cut at the last separator, then that
+// separator removed. Empty for "/x" (the root) and for a bare name.
+std::string ParentOf(const std::string& path) {
+    const auto cut = path.find_last_of(PathDelim);
+    if (cut == std::string::npos) {
+        return {};
+    }
+    return ExcludeTrailingBackslash(std::string_view(path).substr(0, cut + 1));
+}
+
+bool Fail(std::error_code* error, int err) {
+    if (error) {
+        *error = std::error_code(err, std::generic_category());
+    }
+    return false;
+}
+
+// mkdir that counts "already a folder" as success (the path may name an existing folder, or
+// another process may have made it in between).
+int MakeDir(const std::string& path) {
+    if (::mkdir(path.c_str(), 0777) == 0) {
+        return 0;
+    }
+    const int err = errno;
+    if (err == EEXIST && IsDirectory(path)) {
+        return 0;
+    }
+    return err;
+}
+
+}  // namespace
+
+bool HasTrailingPathDelimiter(std::string_view path) {
+    return !path.empty() && path.back() == PathDelim;
+}
+
+std::string ExcludeTrailingBackslash(std::string_view path) {
+    if (HasTrailingPathDelimiter(path)) {
+        path.remove_suffix(1);
+    }
+    return std::string(path);
+}
+
+bool ForceDirectories(std::string_view path, std::error_code* error) {
+    if (path.empty()) {
+        throw std::invalid_argument("ForceDirectories: empty path");
+    }
+    std::string p = ExcludeTrailingBackslash(path);
+    if (p.empty()) {
+        return true;  // the root always exists
+    }
+    // Walk up while the parent is missing, remembering the levels still to be made.
+    std::vector<std::string> missing;
+    for (;;) {
+        const int err = MakeDir(p);
+        if (err == 0) {
+            break;
+        }
+        if (err != ENOENT) {
+            return Fail(error, err);
+        }
+        std::string parent = ParentOf(p);
+        if (parent.empty()) {
+            return Fail(error, err);
+        }
+        missing.push_back(std::move(p));
+        p = std::move(parent);
+    }
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+        if (const int err = MakeDir(*it); err != 0) {
+            return Fail(error, err);
+        }
+    }
+    return true;
+}
+
+}  // namespace rtl

@@ -1,0 +1,26 @@
+#pragma once
+// Path helpers with the run-time library's contracts, mapped onto POSIX: the native separator '/'
+// plays the part of the backslash, and the root "/" plays the part of a drive root.
+
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace rtl {
+
+inline constexpr char PathDelim = '/';
+
+// True when the last whole character of `path` is the separator. UTF-8 never puts the separator
+// byte inside a multi-byte character, so the last byte decides.
+bool HasTrailingPathDelimiter(std::string_view path);
+
+// `path` without one trailing separator, if it ends in one. "/" becomes "".
+std::string ExcludeTrailingBackslash(std::string_view path);
+
+// Creates `path` and every missing folder above it. Tries the create first and walks up only when
+// a parent is missing, so a folder whose parent exists costs one mkdir. True when the folder exists
+// as a folder afterwards; otherwise false with the failing call's error in `error`.
+// An empty path is a caller error and throws std::invalid_argument.
+bool ForceDirectories(std::string_view path, std::error_code* error = nullptr);
+
+}  // namespace rtl

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace verzano::test {
+
+// A fresh folder under the system's temporary folder, removed with everything in it.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+    std::string operator/(const std::string& relative) const { return (path_ / relative).string(); }
+
+    // Writes `bytes` to the file at `relative`, making its folders.
+    std::string WriteFile(const std::string& relative, const std::string& bytes) const;
+    void MakeDirs(const std::string& relative) const;
+    // Every folder beneath the root, as sorted relative paths with '/' between levels.
+    std::string Tree() const;
+
+private:
+    std::filesystem::path path_;
+};
+
+std::string ReadFile(const std::string& path);
+
+}  // namespace verzano::test

@@ -1,0 +1,11 @@
+// Test programs start a QCoreApplication (the collator and codecs want one) unless they link a
+// main of their own.
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
