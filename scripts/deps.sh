@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl1-mesa-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-ipafont-gothic xvfb xauth
-    locales hyperfine strace time
+    locales hyperfine strace time python3
 )
 
 missing=()
