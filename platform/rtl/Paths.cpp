@@ -91,4 +91,13 @@ bool ForceDirectories(std::string_view path, std::error_code* error) {
     return true;
 }
 
+std::string ExtractFileExt(std::string_view path) {
+    const auto dot = path.find_last_of('.');
+    const auto delim = path.find_last_of(PathDelim);
+    if (dot == std::string_view::npos || (delim != std::string_view::npos && dot < delim)) {
+        return {};
+    }
+    return std::string(path.substr(dot));
+}
+
 }  // namespace rtl

@@ -23,4 +23,8 @@ std::string ExcludeTrailingBackslash(std::string_view path);
 // An empty path is a caller error and throws std::invalid_argument.
 bool ForceDirectories(std::string_view path, std::error_code* error = nullptr);
 
+// The extension of the last name in `path`: from its last '.' on, dot included; empty when the
+// name has none.
+std::string ExtractFileExt(std::string_view path);
+
 }  // namespace rtl

@@ -1,0 +1,136 @@
+// The Qt dialogs as the program shows them, and exceptions that escape a handler.
+#include "Application.h"
+#include "InputBoxDialog.h"
+#include "QtDialogs.h"
+#include "ScriptedDialogs.h"
+
+#include <QAbstractButton>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using verzano::Answer;
+using verzano::ui::InputBoxDialog;
+using verzano::ui::QtDialogs;
+
+namespace {
+
+// Runs `act` on the modal dialog once it is up.
+template <typename Dialog, typename Act>
+void WhenShown(Act act) {
+    QTimer::singleShot(0, [act] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        act(*dialog);
+    });
+}
+
+QStringList ButtonTexts(const QMessageBox& box) {
+    QStringList texts;
+    for (const QAbstractButton* button : box.buttons()) {
+        texts.append(button->text());
+    }
+    texts.sort();
+    return texts;
+}
+
+}  // namespace
+
+TEST(QtDialogs, TheQuestionHasYesAsDefaultAndEscapeMeansNoOrCancel) {
+    QtDialogs dialogs;
+    WhenShown<QMessageBox>([](QMessageBox& box) {
+        EXPECT_EQ(box.windowTitle(), QString::fromUtf8("確認"));
+        EXPECT_EQ(box.icon(), QMessageBox::Question);
+        EXPECT_EQ(box.text(), QString::fromUtf8("続けますか？"));
+        EXPECT_EQ(ButtonTexts(box),
+                  (QStringList{QString::fromUtf8("いいえ(&N)"), QString::fromUtf8("はい(&Y)")}));
+        EXPECT_EQ(box.defaultButton()->text(), QString::fromUtf8("はい(&Y)"));
+        QTest::keyClick(&box, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialogs.Confirm("続けますか？", false), Answer::No);
+
+    WhenShown<QMessageBox>([](QMessageBox& box) {
+        EXPECT_EQ(box.buttons().size(), 3);
+        QTest::keyClick(&box, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialogs.Confirm("x", true), Answer::Cancel);
+
+    WhenShown<QMessageBox>([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); });
+    EXPECT_EQ(dialogs.Confirm("x", true), Answer::Yes);
+}
+
+TEST(QtDialogs, TheInputBoxTakesAtMost255CharactersAndCancelGivesTheInitialText) {
+    QtDialogs dialogs;
+    WhenShown<InputBoxDialog>([](InputBoxDialog& box) {
+        EXPECT_EQ(box.windowTitle(), QString::fromUtf8("文字列の結合(前)"));
+        const auto labels = box.findChildren<QLabel*>();
+        ASSERT_EQ(labels.size(), 1);
+        EXPECT_EQ(labels[0]->text(), QString::fromUtf8(" 文字列 ："));
+        QStringList buttons;
+        for (const QPushButton* b : box.findChildren<QPushButton*>()) {
+            buttons.append(b->text());
+        }
+        buttons.sort();
+        EXPECT_EQ(buttons, (QStringList{"OK", QString::fromUtf8("キャンセル")}));
+        box.Field()->clear();
+        // Typed through the input method, as Japanese is.
+        QInputMethodEvent typing;
+        typing.setCommitString(QString(300, QChar(u'あ')));
+        QApplication::sendEvent(box.Field(), &typing);
+        QTest::keyClick(box.Field(), Qt::Key_Return);
+    });
+    const std::string typed = dialogs.InputBox("文字列の結合(前)", " 文字列 ：", "");
+    EXPECT_EQ(QString::fromStdString(typed), QString(255, QChar(u'あ')));
+
+    WhenShown<InputBoxDialog>([](InputBoxDialog& box) {
+        QTest::keyClicks(box.Field(), "typed");
+        QTest::keyClick(&box, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialogs.InputBox("c", "p", "initial"), "initial");
+}
+
+TEST(QtDialogs, TheErrorDialogCarriesTheApplicationTitle) {
+    QtDialogs dialogs;
+    WhenShown<QMessageBox>([](QMessageBox& box) {
+        EXPECT_EQ(box.windowTitle(), "Verzano");
+        EXPECT_EQ(box.icon(), QMessageBox::Critical);
+        EXPECT_EQ(box.text(), "disk on fire");
+        box.buttons().at(0)->click();
+    });
+    dialogs.ShowException("disk on fire");
+}
+
+namespace {
+
+class Throwing : public QObject {
+  protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::User) {
+            throw std::runtime_error("handler failed");
+        }
+        return QObject::event(event);
+    }
+};
+
+}  // namespace
+
+TEST(Application, AnExceptionFromAHandlerIsShownAndTheProgramGoesOn) {
+    auto& application = static_cast<verzano::ui::Application&>(*QApplication::instance());
+    verzano::test::ScriptedDialogs dialogs;
+    application.SetDialogs(&dialogs);
+    Throwing receiver;
+    QEvent event(QEvent::User);
+    QApplication::sendEvent(&receiver, &event);
+    QApplication::sendEvent(&receiver, &event);
+    application.SetDialogs(nullptr);
+    EXPECT_EQ(dialogs.exceptions, (std::vector<std::string>{"handler failed", "handler failed"}));
+    dialogs.exceptions.clear();
+}

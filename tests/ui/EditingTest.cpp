@@ -1,0 +1,144 @@
+// Typing in the editor: the line display, the creation button, and the edit commands.
+#include "StatusBar.h"
+#include "Window.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using verzano::test::Window;
+
+namespace {
+
+void Select(QPlainTextEdit& editor, int anchor, int position) {
+    QTextCursor cursor(editor.document());
+    cursor.setPosition(anchor);
+    cursor.setPosition(position, QTextCursor::KeepAnchor);
+    editor.setTextCursor(cursor);
+}
+
+}  // namespace
+
+TEST(LineDisplay, ShowsTheSelectionStartLineAndTheLineCount) {
+    const struct {
+        const char* text;
+        int anchor;
+        int position;
+        const char* shown;
+    } cases[] = {
+        {"a\nb\n", 4, 4, "3 / 2"},  // the caret after the final line break
+        {"a\nb\n", 0, 0, "1 / 2"},
+        {"a\nb", 3, 3, "2 / 2"},
+        {"\n\n", 1, 1, "2 / 2"},
+        // From line 5 back up to line 2, and the other way round.
+        {"1\n2\n3\n4\n5\n6", 9, 3, "2 / 6"},
+        {"1\n2\n3\n4\n5\n6", 3, 9, "2 / 6"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Window window;
+        window->Memo1->setPlainText(c.text);
+        Select(*window->Memo1, c.anchor, c.position);
+        EXPECT_EQ(window->StatusBar1->PanelText(1), c.shown);
+    }
+}
+
+TEST(LineDisplay, AnEmptiedEditorShowsLineOneOfNone) {
+    Window window;
+    EXPECT_EQ(window->StatusBar1->PanelText(1), "0 / 0");
+    QTest::keyClicks(window->Memo1, "x");
+    EXPECT_EQ(window->StatusBar1->PanelText(1), "1 / 1");
+    QTest::keyClick(window->Memo1, Qt::Key_Backspace);
+    EXPECT_EQ(window->StatusBar1->PanelText(1), "1 / 0");
+}
+
+TEST(CreationButton, IsEnabledExactlyWhenTheTextIsNotEmpty) {
+    Window window;
+    QPlainTextEdit& memo = *window->Memo1;
+    const struct {
+        const char* text;
+        bool enabled;
+    } cases[] = {{" ", true}, {"\n", true}, {"", false}, {"name", true}, {"", false}};
+    for (const auto& c : cases) {
+        memo.setPlainText(c.text);
+        EXPECT_EQ(window->BitBtn1->isEnabled(), c.enabled) << '"' << c.text << '"';
+    }
+    QTest::keyClicks(&memo, "ab");
+    EXPECT_TRUE(window->BitBtn1->isEnabled());
+    QTest::keyClick(&memo, Qt::Key_Backspace);
+    QTest::keyClick(&memo, Qt::Key_Backspace);
+    EXPECT_FALSE(window->BitBtn1->isEnabled());
+}
+
+TEST(EditCommands, DeleteTakesTheSelectionOrTheNextCharacterAndNeverTheClipboard) {
+    Window window;
+    QPlainTextEdit& memo = *window->Memo1;
+    QGuiApplication::clipboard()->setText("kept");
+    memo.setPlainText("abcdef");
+
+    Select(memo, 1, 3);
+    window->L1->trigger();
+    EXPECT_EQ(memo.toPlainText(), "adef");
+
+    Select(memo, 2, 2);  // no selection: the character after the caret goes
+    window->L1->trigger();
+    EXPECT_EQ(memo.toPlainText(), "adf");
+    EXPECT_EQ(memo.textCursor().position(), 2);
+
+    Select(memo, 3, 3);  // at the end there is nothing after the caret
+    window->L1->trigger();
+    EXPECT_EQ(memo.toPlainText(), "adf");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+
+    window->Undo1->trigger();
+    EXPECT_EQ(memo.toPlainText(), "adef");
+}
+
+TEST(EditCommands, CutAndCopyNeedASelectionPasteNeedsClipboardText) {
+    Window window;
+    QPlainTextEdit& memo = *window->Memo1;
+    memo.setPlainText("one two");
+    for (QObject* client :
+         {static_cast<QObject*>(window->Cut1), static_cast<QObject*>(window->Copy1)}) {
+        EXPECT_FALSE(qobject_cast<QAction*>(client)->isEnabled());
+    }
+    EXPECT_FALSE(window->ToolButton3->isEnabled());
+
+    Select(memo, 0, 3);
+    EXPECT_TRUE(window->Cut1->isEnabled());
+    EXPECT_TRUE(window->Copy1->isEnabled());
+    EXPECT_TRUE(window->ToolButton4->isEnabled());
+    window->Cut1->trigger();
+    EXPECT_EQ(memo.toPlainText(), " two");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "one");
+    EXPECT_FALSE(window->Copy1->isEnabled());
+
+    EXPECT_TRUE(window->Paste1->isEnabled());
+    Select(memo, 4, 4);
+    window->ToolButton5->click();
+    EXPECT_EQ(memo.toPlainText(), " twoone");
+
+    QGuiApplication::clipboard()->setMimeData(new QMimeData);  // nothing that is text
+    EXPECT_FALSE(window->Paste1->isEnabled());
+    EXPECT_FALSE(window->ToolButton5->isEnabled());
+    QGuiApplication::clipboard()->setText("x");
+    EXPECT_TRUE(window->Paste1->isEnabled());
+}
+
+TEST(EditCommands, SelectAllAndUndoActOnTheEditor) {
+    Window window;
+    QPlainTextEdit& memo = *window->Memo1;
+    QTest::keyClicks(&memo, "abc");
+    window->SelectAll1->trigger();
+    EXPECT_EQ(memo.textCursor().selectedText(), "abc");
+    window->ToolButton7->click();
+    EXPECT_EQ(memo.toPlainText(), "");
+}

@@ -1,0 +1,81 @@
+// The tool bar's pictures: the desktop's icon theme where it has a role, our own otherwise.
+#include "Images.h"
+#include "TempDir.h"
+
+#include <QIcon>
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+using verzano::test::TempDir;
+using namespace verzano::ui;
+
+namespace {
+
+// How many pixels of a 16 x 16 rendering are not transparent.
+int DrawnPixels(const QIcon& icon) {
+    const QImage image = icon.pixmap(16, 16).toImage();
+    int drawn = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            drawn += qAlpha(image.pixel(x, y)) > 0;
+        }
+    }
+    return drawn;
+}
+
+const int kRoles[] = {kImageCut,  kImageCopy, kImagePaste,       kImageUndo, kImageNew,
+                      kImageOpen, kImageSave, kImageFolderNames, kImageSort};
+
+// Makes `dir` an icon theme named "probe" that has only a cut picture, and selects it.
+class ProbeTheme {
+  public:
+    explicit ProbeTheme(const TempDir& dir) {
+        dir.WriteFile("probe/index.theme",
+                      "[Icon Theme]\nName=probe\nDirectories=16x16/actions\n\n"
+                      "[16x16/actions]\nSize=16\nType=Fixed\n");
+        QImage red(16, 16, QImage::Format_ARGB32);
+        red.fill(Qt::red);
+        dir.MakeDirs("probe/16x16/actions");
+        red.save(QString::fromStdString(dir / "probe/16x16/actions/edit-cut.png"));
+        QIcon::setThemeSearchPaths({QString::fromStdString(dir.Path().string())});
+        QIcon::setThemeName("probe");
+    }
+    ~ProbeTheme() {
+        QIcon::setThemeName(name_);
+        QIcon::setThemeSearchPaths(paths_);
+    }
+
+  private:
+    QString name_ = QIcon::themeName();
+    QStringList paths_ = QIcon::themeSearchPaths();
+};
+
+}  // namespace
+
+TEST(Images, EveryRoleHasAPictureOnAMachineWithoutIconTheme) {
+    const ImageList images = LoadImageList();
+    for (const int role : kRoles) {
+        EXPECT_GT(DrawnPixels(images[role]), 40) << role;
+    }
+    EXPECT_TRUE(images[7].isNull());
+    EXPECT_TRUE(images[8].isNull());
+    // Our pictures differ from one another.
+    for (const int a : kRoles) {
+        for (const int b : kRoles) {
+            if (a < b) {
+                EXPECT_NE(images[a].pixmap(16).toImage(), images[b].pixmap(16).toImage());
+            }
+        }
+    }
+}
+
+TEST(Images, TheThemePictureIsTakenWhereTheThemeHasOne) {
+    TempDir dir;
+    const ProbeTheme theme(dir);
+    const ImageList images = LoadImageList();
+    EXPECT_EQ(images[kImageCut].pixmap(16).toImage().pixelColor(8, 8), QColor(Qt::red));
+    EXPECT_NE(images[kImageCopy].pixmap(16).toImage().pixelColor(8, 8), QColor(Qt::red));
+    EXPECT_GT(DrawnPixels(images[kImageCopy]), 40);
+}

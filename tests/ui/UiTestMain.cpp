@@ -1,0 +1,15 @@
+// Window tests need a QApplication (the shared test main starts only a QCoreApplication); ours is
+// the program's own application object, so that escaped exceptions are handled as in the program.
+#include "Application.h"
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    // Real widgets, without a screen: also when the test list is read at build time.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    verzano::ui::Application application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Host.h"
+
+#include <string_view>
+
+namespace verzano::ui {
+
+// Every question and dialog of the window, in one place: the Qt implementation in the program, a
+// scripted one in tests. Besides what the engine asks through Host, the window needs the standard
+// error dialog and the system's beep.
+//
+// The progress calls of Host reach an implementation too, after the window's own progress bar has
+// moved, so that a script can see where a run stood.
+class Dialogs : public Host {
+  public:
+    // The standard error dialog, titled with the application's title.
+    virtual void ShowException(std::string_view message) = 0;
+    virtual void Beep() = 0;
+};
+
+}  // namespace verzano::ui

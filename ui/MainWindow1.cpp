@@ -1,0 +1,267 @@
+#include "MainWindow1.h"
+
+#include "Application.h"
+#include "CreateFolders.h"
+#include "FileDialog.h"
+#include "ListEdit.h"
+#include "SortedListModel.h"
+#include "StatusBar.h"
+#include "WindowHost.h"
+#include "rtl/AnsiCompare.h"
+#include "rtl/Paths.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QFrame>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusTipEvent>
+#include <QTextBlock>
+#include <QVBoxLayout>
+
+namespace verzano::ui {
+
+namespace {
+
+const char* const kUnnamedDocument = "新規テキスト文書.txt";
+
+// The panel along the bottom lays out its two children by anchors, as they were designed for a
+// window 384 pixels wide: the progress bar keeps its distance to both sides and so stretches, the
+// button keeps its distance to the right side.
+class AnchoredPanel : public QFrame {
+  public:
+    static constexpr int kDesignWidth = 384;
+
+    AnchoredPanel(QWidget* stretched, QWidget* rightAnchored, QWidget* parent)
+        : QFrame(parent), stretched_(stretched), rightAnchored_(rightAnchored) {}
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QFrame::resizeEvent(event);
+        const int grown = width() - kDesignWidth;
+        stretched_->setGeometry(8, 8, 235 + grown, 14);
+        rightAnchored_->setGeometry(250 + grown, 4, 138, 22);
+    }
+
+  private:
+    QWidget* stretched_;
+    QWidget* rightAnchored_;
+};
+
+}  // namespace
+
+TMainForm1::TMainForm1(Dialogs& dialogs, const QStringList& arguments, QWidget* parent)
+    : QMainWindow(parent), dialogs_(dialogs) {
+    setObjectName(QStringLiteral("MainForm1"));
+    setWindowTitle(QStringLiteral("Verzano"));
+    QFont font(QStringLiteral("IPAPGothic"));
+    font.setPixelSize(12);
+    setFont(font);
+    setWindowIcon(ApplicationIcon());
+
+    ImageList1 = LoadImageList();
+    BuildClientArea();
+    BuildEditActions();
+    BuildMenus();
+    BuildToolBar();
+    BuildStatusBar();
+    host_ = std::make_unique<WindowHost>(dialogs_, *ProgressBar1);
+
+    OpenDialog1 = new FileDialog(this);
+    OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
+    OpenDialog1->Title = QStringLiteral("開く");
+    OpenDialog1->Filter =
+        QStringLiteral("テキストファイル (*.txt)|*.txt|すべてのファイル (*.*)|*.*");
+    OpenDialog1->DefaultExt = QStringLiteral("txt");
+    OpenDialog1->FileName = QString::fromUtf8(kUnnamedDocument);
+
+    // The client area is 384 pixels wide; with a frame that makes the window 400 x 480.
+    resize(384, 446);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->virtualGeometry().center() - rect().center());
+    }
+    Memo1->setFocus();
+
+    FProgramDir = QCoreApplication::applicationDirPath();
+    FormCreate(arguments);
+}
+
+TMainForm1::~TMainForm1() = default;
+
+void TMainForm1::BuildClientArea() {
+    auto* client = new QWidget(this);
+    auto* layout = new QVBoxLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    Memo1 = new QPlainTextEdit(client);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    connect(Memo1, &QPlainTextEdit::textChanged, this, &TMainForm1::Memo1Change);
+    connect(Memo1, &QPlainTextEdit::cursorPositionChanged, this, &TMainForm1::Memo1SelectionChange);
+    connect(Memo1, &QPlainTextEdit::selectionChanged, this, &TMainForm1::Memo1SelectionChange);
+    layout->addWidget(Memo1, 1);
+
+    ProgressBar1 = new QProgressBar;
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+
+    BitBtn1 = new QPushButton(QIcon(), QStringLiteral("作成開始(&C)"));
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setIcon(CreateButtonGlyph());
+    BitBtn1->setIconSize(QSize(16, 16));
+    BitBtn1->setToolTip(QStringLiteral("フォルダ作成を開始"));
+    BitBtn1->setStatusTip(QStringLiteral("フォルダ作成を開始"));
+    BitBtn1->setEnabled(false);
+    connect(BitBtn1, &QPushButton::clicked, this, &TMainForm1::BitBtn1Click);
+
+    Panel2 = new AnchoredPanel(ProgressBar1, BitBtn1, client);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel2->setFixedHeight(30);
+    ProgressBar1->setParent(Panel2);
+    BitBtn1->setParent(Panel2);
+    layout->addWidget(Panel2);
+
+    // The sorted scratch list of the sort and the collection is never shown.
+    ListBox1 = new QListView(client);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setUniformItemSizes(true);
+    listBoxModel_ = new SortedListModel(listBoxItems_, ListBox1);
+    ListBox1->setModel(listBoxModel_);
+    ListBox1->setGeometry(252, 36, 133, 109);
+    ListBox1->hide();
+
+    setCentralWidget(client);
+    setTabOrder(Memo1, BitBtn1);
+}
+
+void TMainForm1::BuildStatusBar() {
+    StatusBar1 = new StatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->SetPanelWidth(0, 250);
+    StatusBar1->SetPanelWidth(1, 50);
+    StatusBar1->SetPanelText(1, QStringLiteral("0 / 0"));
+    setStatusBar(StatusBar1);
+}
+
+bool TMainForm1::event(QEvent* event) {
+    // Hints of menu items, tool buttons and the creation button go to the first panel.
+    if (event->type() == QEvent::StatusTip) {
+        StatusBar1->SetPanelText(0, static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void TMainForm1::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+void TMainForm1::FormResize() {
+    StatusBar1->SetPanelWidth(0, StatusBar1->width() - 142);
+}
+
+void TMainForm1::FormCreate(const QStringList& arguments) {
+    try {
+        for (const QString& argument : arguments) {
+            if (!QFileInfo::exists(argument)) {
+                continue;
+            }
+            FFileExt = QString::fromStdString(rtl::ExtractFileExt(argument.toStdString()));
+            if (rtl::AnsiCompareText(FFileExt.toStdString(), ".TXT") == 0) {
+                LoadDocument(argument);
+            }
+        }
+    } catch (...) {
+        // The window still opens; the arguments after the one that failed are not taken.
+        dialogs_.ShowException(CurrentExceptionMessage());
+    }
+}
+
+void TMainForm1::LoadDocument(const QString& fileName) {
+    rtl::TextFileContents contents = rtl::ReadTextFile(fileName.toStdString());
+    Memo1->setPlainText(QString::fromStdString(contents.text));
+    Memo1->document()->setModified(false);
+    // Only a load that succeeded names the document.
+    OpenDialog1->FileName = fileName;
+    documentFormat_ = contents.format;
+}
+
+void TMainForm1::Memo1Change() {
+    BitBtn1->setEnabled(!Memo1->document()->isEmpty());
+}
+
+void TMainForm1::Memo1SelectionChange() {
+    const QTextDocument& document = *Memo1->document();
+    FCaretLine = document.findBlock(Memo1->textCursor().selectionStart()).blockNumber();
+    StatusBar1->SetPanelText(
+        1, QStringLiteral("%1 / %2").arg(FCaretLine + 1).arg(LineCount(document)));
+}
+
+void TMainForm1::Undo1Click() {
+    Memo1->undo();
+}
+
+void TMainForm1::SelectAll1Click() {
+    Memo1->selectAll();
+}
+
+void TMainForm1::L1Click() {
+    // The selection, or with none the character after the caret; the clipboard is left alone.
+    QTextCursor cursor = Memo1->textCursor();
+    cursor.deleteChar();
+    Memo1->setTextCursor(cursor);
+}
+
+void TMainForm1::BitBtn1Click() {
+    const FolderList lines(EditorText(*Memo1->document()).toStdString());
+    CreateFolders(lines, *host_);
+}
+
+void TMainForm1::G1Click() {}
+
+void TMainForm1::S2Click() {
+    ListEdit edit(*Memo1);
+    listBoxModel_->Modify([&edit](SortedList& items) { SortLines(edit.Lines(), items); });
+    edit.Commit();
+}
+
+void TMainForm1::JoinNumbers(JoinPosition position) {
+    ListEdit edit(*Memo1);
+    JoinSerialNumbers(edit.Lines(), position);
+    edit.Commit();
+}
+
+void TMainForm1::JoinTyped(JoinPosition position) {
+    ListEdit edit(*Memo1);
+    if (JoinText(edit.Lines(), position, *host_)) {
+        edit.Commit();
+    }
+}
+
+void TMainForm1::F2Click() {
+    JoinNumbers(JoinPosition::Before);
+}
+
+void TMainForm1::B2Click() {
+    JoinNumbers(JoinPosition::After);
+}
+
+void TMainForm1::F1Click() {
+    JoinTyped(JoinPosition::Before);
+}
+
+void TMainForm1::B1Click() {
+    JoinTyped(JoinPosition::After);
+}
+
+}  // namespace verzano::ui

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Dialogs.h"
+
+namespace verzano::ui {
+
+// The dialogs as Qt shows them, modal to the active window, with the program's Japanese texts.
+class QtDialogs : public Dialogs {
+  public:
+    std::string BrowseForFolder(std::string_view title) override;
+    // The window's progress bar shows the progress; there is nothing to show here.
+    void SetProgressMax(int) override {}
+    void SetProgressPosition(int) override {}
+    Answer Confirm(std::string_view text, bool withCancel) override;
+    void ShowMessage(std::string_view text) override;
+    std::string InputBox(std::string_view caption, std::string_view prompt,
+                         std::string_view initial) override;
+    void OpenFolder(const std::string& folder) override;
+    void ShowException(std::string_view message) override;
+    void Beep() override;
+};
+
+}  // namespace verzano::ui
