@@ -17,7 +17,7 @@ namespace verzano {
 // plus 16 bytes a line, and a command over it hands the editor one new text at the end instead of
 // one edit per line. Views returned by Line() stay valid until the next change of the list.
 class FolderList {
-public:
+  public:
     FolderList() = default;
     explicit FolderList(std::string text);
 
@@ -36,7 +36,7 @@ public:
     // is not empty.
     std::string Text(std::string_view eol, bool finalBreak) const;
 
-private:
+  private:
     struct Span {
         std::size_t offset;
         std::size_t length;
