@@ -100,6 +100,12 @@ TEST(EditCommands, DeleteTakesTheSelectionOrTheNextCharacterAndNeverTheClipboard
 
     window->Undo1->trigger();
     EXPECT_EQ(memo.toPlainText(), "adef");
+
+    // The Del key in the editor does the same.
+    Select(memo, 0, 0);
+    QTest::keyClick(&memo, Qt::Key_Delete);
+    EXPECT_EQ(memo.toPlainText(), "def");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
 }
 
 TEST(EditCommands, CutAndCopyNeedASelectionPasteNeedsClipboardText) {
