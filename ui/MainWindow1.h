@@ -122,7 +122,6 @@ class TMainForm1 : public QMainWindow {
     void FormCreate(const QStringList& arguments);
     void L1Click();
 
-    const SortedList& ListBox1Items() const { return listBoxItems_; }
     const rtl::TextFileFormat& DocumentFormat() const { return documentFormat_; }
 
   protected:
