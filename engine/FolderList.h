@@ -26,6 +26,12 @@ class FolderList {
     void Replace(int i, std::string_view line);
     void Append(std::string_view line);
     void Clear();
+    // Room for `lines` more lines and `bytes` more bytes of line text, so that a pass that
+    // rewrites or rebuilds every line grows the storage once.
+    void Reserve(std::size_t lines, std::size_t bytes) {
+        spans_.reserve(spans_.size() + lines);
+        buffer_.reserve(buffer_.size() + bytes);
+    }
 
     // Whether the text this list was made from ended in a line break.
     bool EndsWithBreak() const { return endsWithBreak_; }
