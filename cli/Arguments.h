@@ -20,8 +20,9 @@ struct Arguments {
 
     // Accepts only the flags in `allowed` (and "-o" when `takesOutput`), and exactly `count`
     // positional arguments; "--" ends the options.
-    static Arguments Parse(const std::vector<std::string>& words, const std::set<std::string>& allowed,
-                           bool takesOutput, std::size_t count);
+    static Arguments Parse(const std::vector<std::string>& words,
+                           const std::set<std::string>& allowed, bool takesOutput,
+                           std::size_t count);
     bool Has(const std::string& flag) const { return flags.count(flag) > 0; }
 };
 

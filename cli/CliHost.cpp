@@ -7,7 +7,9 @@ namespace verzano::cli {
 CliHost::CliHost(std::string folder, std::string typedText, bool showProgress)
     : folder_(std::move(folder)), typedText_(std::move(typedText)), showProgress_(showProgress) {}
 
-std::string CliHost::BrowseForFolder(std::string_view) { return folder_; }
+std::string CliHost::BrowseForFolder(std::string_view) {
+    return folder_;
+}
 
 void CliHost::SetProgressMax(int max) {
     max_ = max;
@@ -33,7 +35,9 @@ void CliHost::SetProgressPosition(int position) {
     }
 }
 
-Answer CliHost::Confirm(std::string_view, bool) { return Answer::No; }
+Answer CliHost::Confirm(std::string_view, bool) {
+    return Answer::No;
+}
 
 void CliHost::ShowMessage(std::string_view text) {
     if (shownPercent_ >= 0) {  // keep the message off the progress line

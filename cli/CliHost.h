@@ -9,7 +9,7 @@ namespace verzano::cli {
 // The front end's answers to the engine: it runs unattended, so the destination and the typed
 // text are given up front, every question is answered No, and messages go to standard error.
 class CliHost : public Host {
-public:
+  public:
     CliHost(std::string folder, std::string typedText, bool showProgress);
 
     std::string BrowseForFolder(std::string_view title) override;
@@ -21,7 +21,7 @@ public:
                          std::string_view initial) override;
     void OpenFolder(const std::string& folder) override;
 
-private:
+  private:
     std::string folder_;
     std::string typedText_;
     bool showProgress_;

@@ -2,6 +2,8 @@
 
 #include <QByteArrayView>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -29,6 +31,11 @@ ListFile ReadListFile(const std::string& path) {
         throw Failure("cannot open", path);
     }
     std::string text;
+    // Reserve the whole size up front: the list keeps this buffer, spare capacity included.
+    struct stat st {};
+    if (::fstat(::fileno(file.get()), &st) == 0 && st.st_size > 0) {
+        text.reserve(static_cast<std::size_t>(st.st_size));
+    }
     char chunk[1 << 16];
     while (const std::size_t n = std::fread(chunk, 1, sizeof chunk, file.get())) {
         text.append(chunk, n);
@@ -63,19 +70,29 @@ void WriteList(const FolderList& lines, const std::string& eol, bool finalBreak,
         }
         out = owned.get();
     }
-    static char buffer[1 << 16];
-    std::setvbuf(out, buffer, _IOFBF, sizeof buffer);
+    // Gather lines into large blocks: one stdio call per line would cost more than the command.
+    constexpr std::size_t kBlock = 1 << 20;
+    std::string block;
+    block.reserve(kBlock + 4096);
+    bool ok = true;
+    const auto flush = [&] {
+        ok = ok && std::fwrite(block.data(), 1, block.size(), out) == block.size();
+        block.clear();
+    };
     for (int i = 0; i < lines.Count(); ++i) {
         if (i > 0) {
-            std::fwrite(eol.data(), 1, eol.size(), out);
+            block.append(eol);
         }
-        const std::string_view line = lines.Line(i);
-        std::fwrite(line.data(), 1, line.size(), out);
+        block.append(lines.Line(i));
+        if (block.size() >= kBlock) {
+            flush();
+        }
     }
     if (finalBreak && lines.Count() > 0) {
-        std::fwrite(eol.data(), 1, eol.size(), out);
+        block.append(eol);
     }
-    if (std::fflush(out) != 0 || std::ferror(out)) {
+    flush();
+    if (!ok || std::fflush(out) != 0) {
         throw Failure("cannot write", path.empty() ? "standard output" : path);
     }
 }

@@ -29,6 +29,8 @@ struct Entry {
     int (*run)(const std::vector<std::string>&);
 };
 
+// One command a line, which clang-format would pack into columns.
+// clang-format off
 constexpr Entry kCommands[] = {
     {"create", CreateCommand},
     {"sort", SortCommand},
@@ -36,6 +38,7 @@ constexpr Entry kCommands[] = {
     {"join", JoinCommand},
     {"collect", CollectCommand},
 };
+// clang-format on
 
 }  // namespace
 

@@ -47,7 +47,8 @@ std::string FailureReport(const std::vector<LineFailure>& failures) {
         "作成できなかったフォルダが " + std::to_string(failures.size()) + " 件あります。\n";
     for (std::size_t k = 0; k < failures.size() && k < kListedFailures; ++k) {
         const LineFailure& f = failures[k];
-        text += "\n" + std::to_string(f.lineNumber) + " 行目: " + f.line + " (" + ReasonText(f) + ")";
+        text +=
+            "\n" + std::to_string(f.lineNumber) + " 行目: " + f.line + " (" + ReasonText(f) + ")";
     }
     if (failures.size() > kListedFailures) {
         text += "\nほか " + std::to_string(failures.size() - kListedFailures) + " 件";

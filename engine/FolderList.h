@@ -17,7 +17,7 @@ namespace verzano {
 // plus 16 bytes a line, and a command over it hands the editor one new text at the end instead of
 // one edit per line. Views returned by Line() stay valid until the next change of the list.
 class FolderList {
-public:
+  public:
     FolderList() = default;
     explicit FolderList(std::string text);
 
@@ -26,6 +26,12 @@ public:
     void Replace(int i, std::string_view line);
     void Append(std::string_view line);
     void Clear();
+    // Room for `lines` more lines and `bytes` more bytes of line text, so that a pass that
+    // rewrites or rebuilds every line grows the storage once.
+    void Reserve(std::size_t lines, std::size_t bytes) {
+        spans_.reserve(spans_.size() + lines);
+        buffer_.reserve(buffer_.size() + bytes);
+    }
 
     // Whether the text this list was made from ended in a line break.
     bool EndsWithBreak() const { return endsWithBreak_; }
@@ -36,7 +42,7 @@ public:
     // is not empty.
     std::string Text(std::string_view eol, bool finalBreak) const;
 
-private:
+  private:
     struct Span {
         std::size_t offset;
         std::size_t length;

@@ -11,7 +11,7 @@ enum class Answer { Cancel = 2, Yes = 6, No = 7 };
 // What the list commands need from the window and the desktop. The window implements it over Qt
 // widgets; tests script it; the command-line front end answers without asking.
 class Host {
-public:
+  public:
     virtual ~Host() = default;
 
     // The folder browser with `title`: the chosen folder's path, or empty when cancelled.

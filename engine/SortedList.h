@@ -16,7 +16,7 @@ namespace verzano {
 // Items are kept as UTF-16 in one buffer (what the collator compares) and ordered lazily, on the
 // first read after a change: adding n strings and reading them back costs one O(n log n) sort.
 class SortedList {
-public:
+  public:
     explicit SortedList(const QLocale& locale = QLocale());
 
     void Clear();
@@ -28,7 +28,7 @@ public:
     std::string Item(int i) const;
     bool ItemIsEmpty(int i) const;
 
-private:
+  private:
     struct Span {
         std::size_t offset;
         std::size_t length;

@@ -1,3 +1,5 @@
 #include "Commands.h"
 
-int main(int argc, char** argv) { return verzano::cli::Run(argc, argv); }
+int main(int argc, char** argv) {
+    return verzano::cli::Run(argc, argv);
+}

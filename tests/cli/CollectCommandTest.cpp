@@ -1,35 +1,25 @@
-// verzano-cli collect, run as its own process.
-#include "AsNobody.h"
+// verzano-cli collect end to end: the real program on real folders.
+#include "Process.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 
 namespace fs = std::filesystem;
+using verzano::test::ProcessResult;
 using verzano::test::ReadFile;
+using verzano::test::RunProcess;
 using verzano::test::TempDir;
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-// Runs `verzano-cli collect ARGS` in `folder` with its standard output and error caught in files
-// of `scratch`.
-Outcome Collect(const std::string& folder, const std::string& args, const TempDir& scratch) {
-    const std::string out = scratch / "stdout";
-    const std::string err = scratch / "stderr";
-    const std::string command = "cd '" + folder + "' && '" VERZANO_CLI "' collect " + args + " >'" +
-                                out + "' 2>'" + err + "'";
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
+// `verzano-cli collect ARGS` run in `folder` (ARGS as the shell splits them).
+ProcessResult Collect(const std::string& folder, const std::string& args,
+                      bool unprivileged = false) {
+    return RunProcess(
+        {"/bin/sh", "-c", "cd '" + folder + "' && exec '" VERZANO_CLI "' collect " + args},
+        unprivileged);
 }
 
 }  // namespace
@@ -54,13 +44,13 @@ TEST(CollectCommand, PrintsTheNamesTheCollectionWouldAppend) {
         {dir / "T/B", ".", ""},
     };
     for (const auto& c : cases) {
-        const Outcome o = Collect(c.folder, c.args, scratch);
-        EXPECT_EQ(o.status, 0) << c.args << o.err;
+        const ProcessResult o = Collect(c.folder, c.args);
+        EXPECT_EQ(o.exitCode, 0) << c.args << o.err;
         EXPECT_EQ(o.out, c.out) << c.args;
         EXPECT_EQ(o.err, "") << c.args;
     }
-    const Outcome toFile = Collect(dir.Path(), "T -o '" + (scratch / "names.txt") + "'", scratch);
-    EXPECT_EQ(toFile.status, 0);
+    const ProcessResult toFile = Collect(dir.Path(), "T -o '" + (scratch / "names.txt") + "'");
+    EXPECT_EQ(toFile.exitCode, 0);
     EXPECT_EQ(toFile.out, "");
     EXPECT_EQ(ReadFile(scratch / "names.txt"), names);
 }
@@ -68,10 +58,9 @@ TEST(CollectCommand, PrintsTheNamesTheCollectionWouldAppend) {
 TEST(CollectCommand, RefusesWhatIsNotAFolder) {
     TempDir dir;
     dir.WriteFile("file.txt", "x");
-    TempDir scratch;
     for (const char* args : {"file.txt", "missing", "", "a b"}) {
-        const Outcome o = Collect(dir.Path(), args, scratch);
-        EXPECT_EQ(o.status, 2) << args;
+        const ProcessResult o = Collect(dir.Path(), args);
+        EXPECT_EQ(o.exitCode, 2) << args;
         EXPECT_EQ(o.out, "") << args;
         EXPECT_NE(o.err, "") << args;
     }
@@ -83,21 +72,9 @@ TEST(CollectCommand, ReportsUnlistableFoldersOnStandardErrorWithStatusOne) {
     dir.MakeDirs("T/open");
     fs::permissions(dir.Path(), fs::perms::all);
     fs::permissions(dir / "T/locked", fs::perms::none);
-    TempDir scratch;
-    fs::permissions(scratch.Path(), fs::perms::all);
-    EXPECT_EQ(verzano::test::RunAsNobody([&]() -> std::string {
-                  const Outcome o = Collect(dir.Path(), "T", scratch);
-                  if (o.status != 1) {
-                      return "status " + std::to_string(o.status);
-                  }
-                  if (o.out != "/locked\n/open\n") {
-                      return "output: " + o.out;
-                  }
-                  if (o.err != "一覧を取得できなかったフォルダが 1 件あります。\n\n" + (dir / "T") +
-                                   "/locked\n") {
-                      return "error output: " + o.err;
-                  }
-                  return {};
-              }),
-              "");
+    const ProcessResult o = Collect(dir.Path(), "T", true);
+    EXPECT_EQ(o.exitCode, 1);
+    EXPECT_EQ(o.out, "/locked\n/open\n");
+    EXPECT_EQ(o.err,
+              "一覧を取得できなかったフォルダが 1 件あります。\n\n" + (dir / "T") + "/locked\n");
 }

@@ -1,4 +1,4 @@
-#include "AsNobody.h"
+#include "Process.h"
 #include "SearchFile.h"
 #include "SearchRecorder.h"
 #include "TempDir.h"
@@ -228,6 +228,24 @@ TEST(SearchDir, HiddenFoldersAreReportedAndEntered) {
     EXPECT_FALSE(recorder.reports[2].data.Hidden);
 }
 
+// What goes wrong when `base` (holding locked/below and open/below) is walked; run as nobody.
+std::string WalkPastLockedFolder(const std::string& base) {
+    TSearchDir walker(nullptr);
+    walker.SetBaseDir(base);
+    DirRecorder recorder;
+    recorder.Bind(walker);
+    if (!walker.Search()) {
+        return "Search returned false";
+    }
+    if (ByLevel(recorder.Names(), base) != Levels{{""}, {"locked", "open"}, {"open/below"}}) {
+        return "unexpected folders reported";
+    }
+    if (walker.UnlistedDirs() != std::vector<std::string>{base + "/locked"}) {
+        return "unlisted folders not recorded";
+    }
+    return {};
+}
+
 TEST(SearchDir, FolderWithoutAccessIsReportedButNotEntered) {
     TempDir dir;
     dir.MakeDirs("T/locked/below");
@@ -235,23 +253,9 @@ TEST(SearchDir, FolderWithoutAccessIsReportedButNotEntered) {
     fs::permissions(dir.Path(), fs::perms::all);
     fs::permissions(dir / "T/locked", fs::perms::none);
     const std::string base = dir / "T";
-    const std::string failure = verzano::test::RunAsNobody([&]() -> std::string {
-        TSearchDir walker(nullptr);
-        walker.SetBaseDir(base);
-        DirRecorder recorder;
-        recorder.Bind(walker);
-        if (!walker.Search()) {
-            return "Search returned false";
-        }
-        if (ByLevel(recorder.Names(), base) != Levels{{""}, {"locked", "open"}, {"open/below"}}) {
-            return "unexpected folders reported";
-        }
-        if (walker.UnlistedDirs() != std::vector<std::string>{base + "/locked"}) {
-            return "unlisted folders not recorded";
-        }
-        return {};
-    });
-    EXPECT_EQ(failure, "");
+    EXPECT_EQ(verzano::test::RunUnprivileged(
+                  [&] { return verzano::test::Failed(WalkPastLockedFolder(base)); }),
+              0);
 }
 
 TEST(SearchDir, LinksAreFollowedButNoDirectoryIsEnteredTwice) {

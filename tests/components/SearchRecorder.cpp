@@ -1,6 +1,7 @@
 #include "SearchRecorder.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace verzano::test {
 
@@ -21,6 +22,14 @@ std::vector<std::set<std::string>> ByLevel(const std::vector<std::string>& names
         levels[level].insert(relative);
     }
     return levels;
+}
+
+int Failed(const std::string& failure) {
+    if (failure.empty()) {
+        return 0;
+    }
+    std::fprintf(stderr, "%s\n", failure.c_str());
+    return 1;
 }
 
 }  // namespace verzano::test

@@ -53,4 +53,8 @@ struct DirRecorder {
 std::vector<std::set<std::string>> ByLevel(const std::vector<std::string>& names,
                                            const std::string& base);
 
+// An exit status for a check run in a child process: 0 when `failure` is empty, else 1 with the
+// failure written to standard error for the test log.
+int Failed(const std::string& failure);
+
 }  // namespace verzano::test

@@ -1,11 +1,12 @@
-#include "AsNobody.h"
 #include "CollectFolderNames.h"
 #include "ListTransforms.h"
+#include "Process.h"
 #include "ScriptedHost.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -116,6 +117,19 @@ TEST(CollectFolderNames, LinkLoopsGiveEachNameOnce) {
     EXPECT_TRUE(w.host.messages.empty());
 }
 
+// What goes wrong when `base` (holding locked/below and open/below) is collected; run as nobody.
+std::string CollectPastLockedFolder(const std::string& base) {
+    Window w;
+    if (w.Collect(base) != Lines{"/locked", "/open", "/open/below"}) {
+        return "names not appended as expected";
+    }
+    const Lines expected{"一覧を取得できなかったフォルダが 1 件あります。\n\n" + base + "/locked"};
+    if (w.host.messages != expected) {
+        return "message: " + (w.host.messages.empty() ? "none" : w.host.messages[0]);
+    }
+    return {};
+}
+
 TEST(CollectFolderNames, SaysWhichFoldersCouldNotBeListedAfterAppending) {
     TempDir dir;
     dir.MakeDirs("T/locked/below");
@@ -123,20 +137,12 @@ TEST(CollectFolderNames, SaysWhichFoldersCouldNotBeListedAfterAppending) {
     fs::permissions(dir.Path(), fs::perms::all);
     fs::permissions(dir / "T/locked", fs::perms::none);
     const std::string base = dir / "T";
-    EXPECT_EQ(verzano::test::RunAsNobody([&]() -> std::string {
-                  Window w;
-                  const Lines lines = w.Collect(base);
-                  if (lines != Lines{"/locked", "/open", "/open/below"}) {
-                      return "names not appended as expected";
-                  }
-                  const Lines expected{"一覧を取得できなかったフォルダが 1 件あります。\n\n" +
-                                       base + "/locked"};
-                  if (w.host.messages != expected) {
-                      return "message: " + (w.host.messages.empty() ? "none" : w.host.messages[0]);
-                  }
-                  return {};
+    EXPECT_EQ(verzano::test::RunUnprivileged([&] {
+                  const std::string failure = CollectPastLockedFolder(base);
+                  std::fputs(failure.c_str(), stderr);
+                  return failure.empty() ? 0 : 1;
               }),
-              "");
+              0);
 }
 
 TEST(CollectFolderNames, ReportListsTheFirstTenFolders) {

@@ -46,9 +46,10 @@ TEST(FolderList, EditsKeepOtherLinesAndSurviveCompaction) {
     }
     list.Append(list.Line(0));  // a view of the list itself
     list.Replace(2, list.Line(3));
-    EXPECT_EQ(LinesOf(list), (std::vector<std::string>{"one", std::string(100, 'r'), "four", "four",
-                                                       "one"}));
-    EXPECT_EQ(list.Text("\r\n", true), "one\r\n" + std::string(100, 'r') + "\r\nfour\r\nfour\r\none\r\n");
+    EXPECT_EQ(LinesOf(list),
+              (std::vector<std::string>{"one", std::string(100, 'r'), "four", "four", "one"}));
+    EXPECT_EQ(list.Text("\r\n", true),
+              "one\r\n" + std::string(100, 'r') + "\r\nfour\r\nfour\r\none\r\n");
     EXPECT_TRUE(list.EndsWithBreak());
     list.Clear();
     EXPECT_EQ(list.Count(), 0);

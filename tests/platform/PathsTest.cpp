@@ -16,8 +16,12 @@ TEST(ExcludeTrailingBackslash, RemovesOneSeparatorOnly) {
         const char* in;
         const char* out;
     } cases[] = {
-        {"/data/work/", "/data/work"}, {"/data/work", "/data/work"}, {"/", ""},
-        {"a//", "a/"},                 {"", ""},                    {"名前\\", "名前\\"},
+        {"/data/work/", "/data/work"},
+        {"/data/work", "/data/work"},
+        {"/", ""},
+        {"a//", "a/"},
+        {"", ""},
+        {"名前\\", "名前\\"},
         {"表/", "表"},
     };
     for (const auto& c : cases) {

@@ -21,9 +21,13 @@ std::string ScriptedHost::BrowseForFolder(std::string_view title) {
     return folder;
 }
 
-void ScriptedHost::SetProgressMax(int max) { maxima.push_back(max); }
+void ScriptedHost::SetProgressMax(int max) {
+    maxima.push_back(max);
+}
 
-void ScriptedHost::SetProgressPosition(int position) { positions.push_back(position); }
+void ScriptedHost::SetProgressPosition(int position) {
+    positions.push_back(position);
+}
 
 Answer ScriptedHost::Confirm(std::string_view text, bool) {
     questions.emplace_back(text);
@@ -37,7 +41,9 @@ Answer ScriptedHost::Confirm(std::string_view text, bool) {
     return answer;
 }
 
-void ScriptedHost::ShowMessage(std::string_view text) { messages.emplace_back(text); }
+void ScriptedHost::ShowMessage(std::string_view text) {
+    messages.emplace_back(text);
+}
 
 std::string ScriptedHost::InputBox(std::string_view caption, std::string_view,
                                    std::string_view initial) {
@@ -51,6 +57,8 @@ std::string ScriptedHost::InputBox(std::string_view caption, std::string_view,
     return text;
 }
 
-void ScriptedHost::OpenFolder(const std::string& folder) { openedFolders.push_back(folder); }
+void ScriptedHost::OpenFolder(const std::string& folder) {
+    openedFolders.push_back(folder);
+}
 
 }  // namespace verzano::test

@@ -11,7 +11,7 @@ namespace verzano::test {
 // A host whose answers are queued by the test. A question that nobody queued an answer for fails
 // the test; answers left over at the end fail it too.
 class ScriptedHost : public Host {
-public:
+  public:
     ~ScriptedHost() override;
 
     std::deque<std::string> folders;  // what the folder browser returns, in order

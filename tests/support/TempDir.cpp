@@ -37,7 +37,9 @@ std::string TempDir::WriteFile(const std::string& relative, const std::string& b
     return file.string();
 }
 
-void TempDir::MakeDirs(const std::string& relative) const { fs::create_directories(path_ / relative); }
+void TempDir::MakeDirs(const std::string& relative) const {
+    fs::create_directories(path_ / relative);
+}
 
 std::string TempDir::Tree() const {
     std::vector<std::string> dirs;

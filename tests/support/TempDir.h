@@ -7,7 +7,7 @@ namespace verzano::test {
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
@@ -22,7 +22,7 @@ public:
     // Every folder beneath the root, as sorted relative paths with '/' between levels.
     std::string Tree() const;
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

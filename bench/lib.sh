@@ -1,0 +1,35 @@
+# Shared helpers of the benchmark scripts: side-by-side timing with hyperfine and a verdict line.
+# Source it; BUILD and DATA must be set.
+
+BENCH_FAILED=0
+
+# compare LABEL LIMIT OURS THEIRS [hyperfine options...]: times both commands side by side and
+# prints OURS/THEIRS against LIMIT ("at most LIMIT times THEIRS").
+compare() {
+    local label=$1 limit=$2 ours=$3 theirs=$4
+    shift 4
+    local json
+    json=$(mktemp)
+    hyperfine --style none --warmup 1 --runs "${RUNS:-5}" --export-json "$json" "$@" \
+        "$ours" "$theirs" >/dev/null 2>&1
+    verdict "$label" "$limit" $(python3 -c '
+import json, sys
+r = json.load(open(sys.argv[1]))["results"]
+print(r[0]["mean"], r[1]["mean"])' "$json")
+    rm -f "$json"
+}
+
+# verdict LABEL LIMIT OURS THEIRS: prints the figures and PASS when OURS <= LIMIT * THEIRS.
+verdict() {
+    local line
+    line=$(python3 -c '
+import sys
+label, limit, ours, theirs = sys.argv[1], float(sys.argv[2]), float(sys.argv[3]), float(sys.argv[4])
+ratio = ours / theirs
+ok = ratio <= limit
+v = "PASS" if ok else "FAIL"
+print(f"{label}: {ours:.3f} vs {theirs:.3f} -> ratio {ratio:.2f} (target <= {limit:g}) {v}")
+' "$@")
+    echo "$line"
+    [[ $line == *PASS ]] || BENCH_FAILED=1
+}

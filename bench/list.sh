@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# The creation run and the list commands against the standard tools doing the same job.
+# Usage: bench/list.sh [BUILD_DIR]   (build first: scripts/build.sh)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD=${1:-build}
+DATA=bench/data
+CLI=$PWD/$BUILD/app/verzano-cli
+source bench/lib.sh
+mkdir -p "$DATA"
+
+TREE=$PWD/$DATA/tree-100k.txt
+FLAT=$PWD/$DATA/flat-1m.txt
+[[ -f $TREE ]] || python3 bench/gen_list.py tree 100000 "$TREE"
+[[ -f $FLAT ]] || python3 bench/gen_list.py flat 1000000 "$FLAT"
+DEST=$PWD/$DATA/dest-ours
+DEST2=$PWD/$DATA/dest-xargs
+OUT=$PWD/$DATA/out.txt
+
+echo "== creation run, 100,000-line tree list (depth 1-6) =="
+compare "into an empty folder (s)" 1 \
+    "$CLI create $TREE $DEST" \
+    "cd $DEST2 && xargs -d '\n' mkdir -p -- < $TREE" \
+    --prepare "rm -rf $DEST $DEST2 && mkdir $DEST $DEST2"
+compare "over the existing tree (s)" 1 \
+    "$CLI create $TREE $DEST" \
+    "cd $DEST2 && xargs -d '\n' mkdir -p -- < $TREE"
+
+rm -rf "$DEST" && mkdir "$DEST"
+strace -f -c -o "$DATA/strace.txt" "$CLI" create "$TREE" "$DEST"
+calls=$(awk '$NF == "total" { print $4 }' "$DATA/strace.txt")
+folders=$(find "$DEST" -mindepth 1 -type d | wc -l)
+python3 -c '
+import sys
+calls, folders = int(sys.argv[1]), int(sys.argv[2])
+per = calls / folders
+v = "PASS" if per <= 1.2 else "FAIL"
+print(f"system calls per new folder: {calls} / {folders} = {per:.3f} (target <= 1.2) {v}")
+' "$calls" "$folders" | tee "$DATA/syscalls.txt"
+grep -q PASS "$DATA/syscalls.txt" || BENCH_FAILED=1
+rm -rf "$DEST" "$DEST2"
+
+echo "== list commands, 1,000,000 lines ($(du -h "$FLAT" | cut -f1)) =="
+compare "sort vs sort -f in en_US.UTF-8 (s)" 2 \
+    "$CLI sort $FLAT -o $OUT" \
+    "LC_ALL=en_US.UTF-8 sort -f $FLAT > $OUT"
+compare "serial numbers vs awk (s)" 2 \
+    "$CLI number --before $FLAT -o $OUT" \
+    "awk '{ printf \"%04d%s\\n\", NR, \$0 }' $FLAT > $OUT"
+
+peak_kb=$( { /usr/bin/time -f '%M' "$CLI" sort "$FLAT" -o "$OUT"; } 2>&1 | tail -n 1)
+size=$(stat -c %s "$FLAT")
+python3 -c '
+import sys
+peak, size = int(sys.argv[1]) * 1024, int(sys.argv[2])
+limit = 4 * size + 30 * 1024 * 1024
+ok = peak < limit
+v = "PASS" if ok else "FAIL"
+print(f"peak memory of the sort: {peak / 2**20:.1f} MiB (target < 4 x {size / 2**20:.1f} MiB + 30 MiB = {limit / 2**20:.1f} MiB) {v}")
+' "$peak_kb" "$size" | tee "$DATA/memory.txt"
+grep -q PASS "$DATA/memory.txt" || BENCH_FAILED=1
+rm -f "$OUT"
+
+exit "$BENCH_FAILED"

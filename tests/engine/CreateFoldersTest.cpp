@@ -1,0 +1,200 @@
+#include "CreateFolders.h"
+#include "Process.h"
+#include "ScriptedHost.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+
+using namespace verzano;
+using verzano::test::ScriptedHost;
+using verzano::test::TempDir;
+
+namespace {
+const std::string kQuestion = "処理が終了しました。\n作成したフォルダを今すぐ参照しますか？";
+}
+
+TEST(ResolveLine, BothSeparatorsDotsAndClimbing) {
+    const struct {
+        const char* line;
+        std::optional<std::string> path;
+    } cases[] = {
+        {"A\\B\\C", "A/B/C"},
+        {"A/B/C", "A/B/C"},
+        {"  名前 付き  ", "  名前 付き  "},
+        {"/lead", "lead"},
+        {"\\\\x//y\\", "x/y"},
+        {"A/./B/../C", "A/C"},
+        {".", ""},
+        {"A/..", ""},
+        {"..", std::nullopt},
+        {"A/../../B", std::nullopt},
+        {"..\\x", std::nullopt},
+        {"...", "..."},
+        {" ..", " .."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ResolveLine(c.line), c.path) << c.line;
+    }
+}
+
+TEST(CreateFolders, ProgressFollowsTheNonEmptyLinesAndTheQuestionEndsTheRun) {
+    TempDir dir;
+    ScriptedHost host;
+    host.folders = {dir.Path().string()};
+    host.answers = {Answer::No};
+    const CreationResult result = CreateFolders(FolderList("A\n\nB\n\n"), host);
+
+    EXPECT_TRUE(result.ran);
+    EXPECT_EQ(host.browseTitles, std::vector<std::string>{"作成先フォルダの選択"});
+    EXPECT_EQ(host.maxima, std::vector<int>{4});
+    EXPECT_EQ(host.positions, (std::vector<int>{0, 1, 3, 0}));
+    EXPECT_EQ(host.questions, std::vector<std::string>{kQuestion});
+    EXPECT_EQ(host.positionsAtQuestion, std::vector<int>{3});
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_TRUE(host.openedFolders.empty());
+    EXPECT_EQ(dir.Tree(), "A\nB\n");
+}
+
+TEST(CreateFolders, MakesEveryLevelWithEitherSeparatorAndKeepsBlanks) {
+    TempDir dir;
+    dir.MakeDirs("exists");
+    ScriptedHost host;
+    host.folders = {dir.Path().string() + "/"};  // a trailing separator is dropped
+    host.answers = {Answer::Yes};
+    const FolderList lines(
+        "A\\B\\C\r\nX/Y/Z\r\n  空白  \r\nexists\r\nexists\r\n/lead\r\n日本語\\フォルダ\r\n");
+    const CreationResult result = CreateFolders(lines, host);
+
+    EXPECT_TRUE(result.failures.empty());
+    EXPECT_EQ(dir.Tree(),
+              "  空白  \nA\nA/B\nA/B/C\nX\nX/Y\nX/Y/Z\nexists\nlead\n日本語\n日本語/フォルダ\n");
+    EXPECT_EQ(host.openedFolders, std::vector<std::string>{dir.Path().string()});
+    EXPECT_EQ(host.positions.back(), 0);
+}
+
+TEST(CreateFolders, CancelledBrowserTouchesNothing) {
+    ScriptedHost host;
+    host.folders = {""};
+    const CreationResult result = CreateFolders(FolderList("A\nB"), host);
+    EXPECT_FALSE(result.ran);
+    EXPECT_TRUE(host.positions.empty());
+    EXPECT_TRUE(host.maxima.empty());
+    EXPECT_TRUE(host.questions.empty());
+}
+
+TEST(CreateFolders, EmptyLinesOnlyStillAskAndOpenTheDestination) {
+    TempDir dir;
+    ScriptedHost host;
+    host.folders = {dir.Path().string()};
+    host.answers = {Answer::Yes};
+    CreateFolders(FolderList("\n\n\n"), host);
+    EXPECT_EQ(host.positions, (std::vector<int>{0, 0}));
+    EXPECT_EQ(host.maxima, std::vector<int>{3});
+    EXPECT_EQ(host.openedFolders, std::vector<std::string>{dir.Path().string()});
+    EXPECT_EQ(dir.Tree(), "");
+}
+
+TEST(CreateFolders, RootDestinationJoinsWithOneSeparatorAndOpensTheRoot) {
+    // "/" loses its separator like a drive root; "tmp" then names the existing /tmp.
+    ScriptedHost host;
+    host.folders = {"/"};
+    host.answers = {Answer::Yes};
+    const CreationResult result = CreateFolders(FolderList("tmp"), host);
+    EXPECT_EQ(result.destination, "");
+    EXPECT_TRUE(result.failures.empty());
+    EXPECT_EQ(host.openedFolders, std::vector<std::string>{"/"});
+}
+
+TEST(CreateFolders, FailedLinesAreReportedBeforeTheQuestionAndTheRunGoesOn) {
+    TempDir dir;
+    dir.WriteFile("file", "x");
+    ScriptedHost host;
+    host.folders = {dir.Path().string()};
+    host.answers = {Answer::No};
+    const FolderList lines("ok1\n../escape\nfile\nfile/below\n" + std::string(300, 'n') +
+                           "\nA/../../B\nok2\n");
+    const CreationResult result = CreateFolders(lines, host);
+
+    EXPECT_EQ(dir.Tree(), "ok1\nok2\n");
+    ASSERT_EQ(result.failures.size(), 5u);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0],
+              "作成できなかったフォルダが 5 件あります。\n"
+              "\n2 行目: ../escape (作成先フォルダの外を指しています)"
+              "\n3 行目: file (同じ名前のファイルがあります)"
+              "\n4 行目: file/below (同じ名前のファイルがあります)"
+              "\n5 行目: " +
+                  std::string(300, 'n') +
+                  " (名前が無効か長すぎます)"
+                  "\n6 行目: A/../../B (作成先フォルダの外を指しています)");
+    EXPECT_EQ(host.questions.size(), 1u);
+    EXPECT_EQ(host.positions, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 0}));
+}
+
+TEST(CreateFolders, ReportListsTheFirstTenFailures) {
+    TempDir dir;
+    ScriptedHost host;
+    host.folders = {dir.Path().string()};
+    host.answers = {Answer::No};
+    std::string text;
+    for (int i = 0; i < 13; ++i) {
+        text += "../x" + std::to_string(i) + "\n";
+    }
+    CreateFolders(FolderList(text), host);
+    ASSERT_EQ(host.messages.size(), 1u);
+    const std::string& report = host.messages[0];
+    EXPECT_NE(report.find("13 件あります"), std::string::npos);
+    EXPECT_NE(report.find("10 行目: ../x9"), std::string::npos);
+    EXPECT_EQ(report.find("11 行目"), std::string::npos);
+    EXPECT_TRUE(report.ends_with("\nほか 3 件"));
+}
+
+TEST(CreateFolders, NoAccessIsReportedAsSuch) {
+    TempDir dir;
+    dir.MakeDirs("locked");
+    std::filesystem::permissions(dir.Path(), std::filesystem::perms(0755));
+    const std::string locked = dir / "locked";
+    const int status = verzano::test::RunUnprivileged([&locked] {
+        ScriptedHost host;
+        host.folders = {locked};
+        host.answers = {Answer::No};
+        const CreationResult result = CreateFolders(FolderList("sub/deeper"), host);
+        const bool ok = result.failures.size() == 1 &&
+                        result.failures[0].reason == FailureReason::NoAccess &&
+                        host.messages.size() == 1 &&
+                        host.messages[0].find("アクセスが拒否されました") != std::string::npos;
+        return ok ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(dir.Tree(), "locked\n");
+}
+
+TEST(PlanLine, TellsNewExistingAndRefusedWithoutTouchingTheDisk) {
+    TempDir dir;
+    dir.MakeDirs("have/this");
+    dir.WriteFile("file", "x");
+    const std::string d = dir.Path().string();
+    const struct {
+        const char* line;
+        LinePlan plan;
+        FailureReason reason;
+    } cases[] = {
+        {"have\\this", LinePlan::Exists, {}},
+        {"have/new/deeper", LinePlan::New, {}},
+        {"file", LinePlan::Refused, FailureReason::FileInTheWay},
+        {"file/x", LinePlan::Refused, FailureReason::FileInTheWay},
+        {"../x", LinePlan::Refused, FailureReason::OutsideDestination},
+    };
+    for (const auto& c : cases) {
+        const PlannedLine p = PlanLine(d, c.line);
+        EXPECT_EQ(p.plan, c.plan) << c.line;
+        if (c.plan == LinePlan::Refused) {
+            EXPECT_EQ(p.reason, c.reason) << c.line;
+        }
+    }
+    EXPECT_EQ(dir.Tree(), "have\nhave/this\n");
+}

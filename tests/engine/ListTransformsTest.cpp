@@ -1,0 +1,128 @@
+#include "ListTransforms.h"
+#include "ScriptedHost.h"
+
+#include <gtest/gtest.h>
+
+using namespace verzano;
+using verzano::test::ScriptedHost;
+
+namespace {
+
+std::vector<std::string> LinesOf(const FolderList& list) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < list.Count(); ++i) {
+        lines.emplace_back(list.Line(i));
+    }
+    return lines;
+}
+
+FolderList ListOf(const std::vector<std::string>& lines) {
+    FolderList list;
+    for (const auto& line : lines) {
+        list.Append(line);
+    }
+    return list;
+}
+
+std::vector<std::string> ItemsOf(const SortedList& box) {
+    std::vector<std::string> items;
+    for (int i = 0; i < box.Count(); ++i) {
+        items.push_back(box.Item(i));
+    }
+    return items;
+}
+
+const QLocale kJapanese(QLocale::Japanese, QLocale::Japan);
+
+}  // namespace
+
+using V = std::vector<std::string>;
+
+TEST(SortLines, DropsEmptyLinesKeepsDuplicatesAndBlanks) {
+    const struct {
+        V in;
+        V out;
+    } cases[] = {
+        {{"banana", "", "Apple", "cherry", "banana"}, {"Apple", "banana", "banana", "cherry"}},
+        {{"", "", ""}, {}},
+        {{}, {}},
+        {{"b", " ", "a", " a"}, {" ", " a", "a", "b"}},
+        {{"b\\x", "B", "a/y", "A"}, {"A", "a/y", "B", "b\\x"}},
+    };
+    for (const auto& c : cases) {
+        FolderList lines = ListOf(c.in);
+        SortedList box(kJapanese);
+        SortLines(lines, box);
+        EXPECT_EQ(LinesOf(lines), c.out);
+        EXPECT_EQ(box.Count(), static_cast<int>(c.in.size()))
+            << "the scratch list keeps every line";
+    }
+}
+
+TEST(SortLines, CaseInsensitiveLocaleOrderAndEqualsInAddedOrder) {
+    FolderList lines = ListOf({"b", "B", "a", "A", "Ä", "z", "議事録", "あ", "ア", "10", "9"});
+    SortedList box(kJapanese);
+    box.Add("leftover from an earlier command");
+    SortLines(lines, box);
+    // Digits before letters (by character, not numeric value), accents after the plain letter,
+    // kana before kanji; case does not decide the order, so equals keep their order.
+    EXPECT_EQ(LinesOf(lines), (V{"10", "9", "a", "A", "Ä", "b", "B", "z", "あ", "ア", "議事録"}));
+    EXPECT_EQ(ItemsOf(box), LinesOf(lines));
+}
+
+TEST(JoinSerialNumbers, NumbersAreLinePositionsAndEmptyLinesUseTheirs) {
+    const struct {
+        JoinPosition position;
+        V in;
+        V out;
+    } cases[] = {
+        {JoinPosition::Before, {"A", "", "B", "", "C"}, {"0001A", "", "0003B", "", "0005C"}},
+        {JoinPosition::After, {"A", "", "B", "", "C"}, {"A0001", "", "B0003", "", "C0005"}},
+        {JoinPosition::Before, {" ", "A\\B"}, {"0001 ", "0002A\\B"}},
+        {JoinPosition::Before, {"0001A"}, {"00010001A"}},
+    };
+    for (const auto& c : cases) {
+        FolderList lines = ListOf(c.in);
+        JoinSerialNumbers(lines, c.position);
+        EXPECT_EQ(LinesOf(lines), c.out);
+    }
+}
+
+TEST(JoinSerialNumbers, GrowsPastFourDigits) {
+    FolderList lines(std::string(10001, '\n') + "last");
+    lines.Replace(9999, "x");
+    JoinSerialNumbers(lines, JoinPosition::Before);
+    EXPECT_EQ(lines.Line(9999), "10000x");
+    EXPECT_EQ(lines.Line(10001), "10002last");
+    EXPECT_EQ(lines.Line(9998), "");
+}
+
+TEST(JoinText, JoinsExactlyWhatWasTyped) {
+    const struct {
+        JoinPosition position;
+        const char* typed;
+        V out;
+        const char* caption;
+    } cases[] = {
+        {JoinPosition::Before, "X", {"XA", "", "XB"}, "文字列の結合(前)"},
+        {JoinPosition::After, "X", {"AX", "", "BX"}, "文字列の結合(後)"},
+        {JoinPosition::After, " ", {"A ", "", "B "}, "文字列の結合(後)"},
+        {JoinPosition::Before, "上位\\", {"上位\\A", "", "上位\\B"}, "文字列の結合(前)"},
+    };
+    for (const auto& c : cases) {
+        FolderList lines = ListOf({"A", "", "B"});
+        ScriptedHost host;
+        host.inputs = {c.typed};
+        EXPECT_TRUE(JoinText(lines, c.position, host));
+        EXPECT_EQ(LinesOf(lines), c.out);
+        EXPECT_EQ(host.inputCaptions, V{c.caption});
+    }
+}
+
+TEST(JoinText, EmptyAnswerChangesNothing) {
+    FolderList lines = ListOf({"A", "", "B"});
+    ScriptedHost host;
+    host.inputs = {""};
+    EXPECT_FALSE(JoinText(lines, JoinPosition::Before, host));
+    EXPECT_EQ(LinesOf(lines), (V{"A", "", "B"}));
+}
