@@ -184,7 +184,13 @@ void TSearchDir::ListFolder(std::string folder, bool& Continue) {
 
 void TSearchDir::Enqueue(const std::string& folder, const std::optional<rtl::TFileId>& id) {
     // A folder that cannot be identified cannot be opened either; its listing will fail.
-    if (!id || FEnteredDirs.insert(*id).second) {
+    if (!id) {
+        FPendingDirs.push_back(folder);
+        return;
+    }
+    const qsizetype before = FEnteredDirs.size();
+    FEnteredDirs.insert(*id);
+    if (FEnteredDirs.size() != before) {
         FPendingDirs.push_back(folder);
     }
 }

@@ -10,11 +10,12 @@
 #include "rtl/DateTime.h"
 #include "rtl/Find.h"
 
+#include <QSet>
+
 #include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 namespace components {
@@ -98,7 +99,7 @@ class TSearchDir : public classes::TComponent {
     std::deque<std::string> FPendingDirs;  // found but not yet listed
     bool FSearching = false;
     std::vector<std::string> FUnlistedDirs;
-    std::unordered_set<rtl::TFileId> FEnteredDirs;  // entered or queued to be, in this walk
+    QSet<rtl::TFileId> FEnteredDirs;  // entered or queued to be, in this walk
 };
 
 // Reports the entries of `Directory` whose names match `SearchName` (every entry when empty; the

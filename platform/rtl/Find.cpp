@@ -27,6 +27,10 @@ bool StatxFollowing(int dirFd, const char* name, struct statx& st) {
            ::statx(dirFd, name, flags | AT_SYMLINK_NOFOLLOW, kStatxMask, &st) == 0;
 }
 
+// The listing buffer of the last search closed on this thread, kept for the next one: a walk
+// opens one search per folder.
+thread_local std::unique_ptr<char[]> tSpareBuffer;
+
 THandle Fail(std::error_code* error, int err) {
     if (error) {
         *error = std::error_code(err, std::generic_category());
@@ -45,12 +49,16 @@ struct TFindState {
 
     TFindState(int fd, std::string_view mask) : Fd(fd), Mask(mask) {
         if (Fd >= 0) {
-            Buffer = std::make_unique_for_overwrite<char[]>(kListingBuffer);
+            Buffer = tSpareBuffer ? std::move(tSpareBuffer)
+                                  : std::make_unique_for_overwrite<char[]>(kListingBuffer);
         }
     }
     ~TFindState() {
         if (Fd >= 0) {
             ::close(Fd);
+        }
+        if (Buffer && !tSpareBuffer) {
+            tSpareBuffer = std::move(Buffer);
         }
     }
 

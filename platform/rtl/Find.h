@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -80,9 +79,8 @@ std::optional<TFileId> GetFileId(const std::string& path);
 
 }  // namespace rtl
 
-template <>
-struct std::hash<rtl::TFileId> {
-    std::size_t operator()(const rtl::TFileId& id) const noexcept {
-        return std::hash<std::uint64_t>()(id.Inode * 0x9E3779B97F4A7C15ULL ^ id.Device);
-    }
-};
+namespace rtl {
+inline std::size_t qHash(const TFileId& id, std::size_t seed = 0) noexcept {
+    return static_cast<std::size_t>((id.Inode * 0x9E3779B97F4A7C15ULL) ^ id.Device) ^ seed;
+}
+}  // namespace rtl
