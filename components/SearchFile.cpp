@@ -128,13 +128,11 @@ void TSearchDir::DoFind(const std::string& Name, const TSearchFileData& Data, bo
 
 void TSearchDir::ReportBase(const std::string& base, bool isDirectory, bool& Continue) {
     // A base that ends in '/' names no entry of its own: its record stays empty.
+    // The base's own entry: its name is a name even where it holds '*' or '?', which a folder
+    // may do here.
     TSearchFileData data;
-    {
-        rtl::TFindData entry;
-        const FindHandle handle(rtl::FindFirstFile(base, entry));
-        if (handle) {
-            FillSearchFileData(entry, data);
-        }
+    if (rtl::TFindData entry; rtl::FindEntry(base, entry)) {
+        FillSearchFileData(entry, data);
     }
     bool IgnoreSubDir = false;
     DoFind(base, data, IgnoreSubDir, Continue);

@@ -62,21 +62,6 @@ struct TFindState {
         }
     }
 
-    // The entry `path` names, found without listing its folder.
-    static THandle FindOne(const std::string& path, std::string_view name, TFindData& data,
-                           std::error_code* error) {
-        data.Reset(name, DT_UNKNOWN, AT_FDCWD);
-        const bool found = StatxFollowing(AT_FDCWD, path.c_str(), data.FStat);
-        data.FExamined = found ? TFindData::TExamined::Yes : TFindData::TExamined::Failed;
-        if (!found) {
-            return Fail(error, errno);
-        }
-        if (error) {
-            error->clear();
-        }
-        return new TFindState(-1, name);
-    }
-
     bool Next(TFindData& data, std::error_code* error) {
         if (error) {
             error->clear();
@@ -179,7 +164,7 @@ THandle FindFirstFile(const std::string& pattern, TFindData& data, std::error_co
         return Fail(error, ENOENT);
     }
     if (!HasWildcards(mask)) {
-        return TFindState::FindOne(pattern, mask, data, error);
+        return FindEntry(pattern, data, error) ? new TFindState(-1, mask) : INVALID_HANDLE_VALUE;
     }
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
@@ -202,6 +187,27 @@ bool FindNextFile(THandle handle, TFindData& data, std::error_code* error) {
 
 void FindClose(THandle handle) {
     delete handle;
+}
+
+bool FindEntry(const std::string& path, TFindData& data, std::error_code* error) {
+    const auto cut = path.rfind('/');
+    const std::string_view name =
+        cut == std::string::npos ? std::string_view(path) : std::string_view(path).substr(cut + 1);
+    data.Reset(name, DT_UNKNOWN, AT_FDCWD);
+    data.FExamined = TFindData::TExamined::Failed;
+    if (name.empty()) {
+        Fail(error, ENOENT);
+        return false;
+    }
+    if (!StatxFollowing(AT_FDCWD, path.c_str(), data.FStat)) {
+        Fail(error, errno);
+        return false;
+    }
+    data.FExamined = TFindData::TExamined::Yes;
+    if (error) {
+        error->clear();
+    }
+    return true;
 }
 
 std::optional<TFileId> GetFileId(const std::string& path) {

@@ -41,6 +41,7 @@ class TFindData {
 
   private:
     friend struct TFindState;
+    friend bool FindEntry(const std::string& path, TFindData& data, std::error_code* error);
     enum class TExamined : unsigned char { No, Yes, Failed };
     void Reset(std::string_view name, unsigned char type, int dirFd);
     const struct statx* Examine() const;
@@ -73,6 +74,10 @@ bool FindNextFile(THandle handle, TFindData& data, std::error_code* error = null
 
 // Ends a search; INVALID_HANDLE_VALUE is ignored.
 void FindClose(THandle handle);
+
+// The entry that `path` itself names (its last level taken as a name, never as a mask); false,
+// with the reason in `error`, when there is none. A path ending in '/' names no entry.
+bool FindEntry(const std::string& path, TFindData& data, std::error_code* error = nullptr);
 
 // Which file `path` names, links followed.
 std::optional<TFileId> GetFileId(const std::string& path);

@@ -203,6 +203,15 @@ TEST(SearchDir, FileBaseIsReportedAlone) {
     EXPECT_EQ(recorder.reports[0].data.Size, 5);
 }
 
+TEST(SearchDir, BaseRecordIsTheBaseEvenWhenItsNameLooksLikeAMask) {
+    TempDir dir;
+    dir.MakeDirs("AxB");
+    dir.MakeDirs("a*b/in");
+    DirRecorder recorder;
+    EXPECT_EQ(Walk(dir / "a*b", recorder), (std::vector<std::string>{dir / "a*b", dir / "a*b/in"}));
+    EXPECT_EQ(recorder.reports[0].data.FileName, "a*b");
+}
+
 TEST(SearchDir, RelativeBasesAreReportedAbsolute) {
     Tree t;
     const InFolder in(t.dir.Path());

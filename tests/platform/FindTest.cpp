@@ -139,3 +139,19 @@ TEST(Find, OneNameIsFoundWithoutListingItsFolder) {
     EXPECT_FALSE(rtl::FindNextFile(handle, data));
     rtl::FindClose(handle);
 }
+
+TEST(Find, AnEntryIsFoundByItsOwnNameEvenWhenThatLooksLikeAMask) {
+    TempDir dir;
+    dir.MakeDirs("a*b");
+    dir.MakeDirs("AxB");
+    EXPECT_EQ(FindAll(dir / "a*b"), (std::multiset<std::string>{"a*b", "AxB"}));
+    rtl::TFindData data;
+    ASSERT_TRUE(rtl::FindEntry(dir / "a*b", data));
+    EXPECT_EQ(data.FileName(), "a*b");
+    EXPECT_TRUE(data.IsDirectory());
+    std::error_code error;
+    EXPECT_FALSE(rtl::FindEntry(dir / "a*b/", data, &error));
+    EXPECT_EQ(error.value(), ENOENT);
+    EXPECT_FALSE(rtl::FindEntry(dir / "none", data, &error));
+    EXPECT_EQ(error.value(), ENOENT);
+}
