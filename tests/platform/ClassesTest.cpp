@@ -11,10 +11,10 @@ namespace {
 
 std::vector<std::string> freed;
 
-struct Part : classes::TComponent {
+struct Piece : classes::TComponent {
     std::string name;
-    Part(classes::TComponent* owner, std::string n) : TComponent(owner), name(std::move(n)) {}
-    ~Part() override { freed.push_back(name); }
+    Piece(classes::TComponent* owner, std::string n) : TComponent(owner), name(std::move(n)) {}
+    ~Piece() override { freed.push_back(name); }
 };
 
 struct Listener {
@@ -31,11 +31,11 @@ struct Listener {
 TEST(Component, OwnerFreesItsComponentsLastFirst) {
     freed.clear();
     {
-        Part form(nullptr, "form");
-        new Part(&form, "a");
-        auto* b = new Part(&form, "b");
-        new Part(b, "b.inner");
-        auto* c = new Part(&form, "c");
+        Piece form(nullptr, "form");
+        new Piece(&form, "a");
+        auto* b = new Piece(&form, "b");
+        new Piece(b, "b.inner");
+        auto* c = new Piece(&form, "c");
         delete c;  // leaves its owner's list
         EXPECT_EQ(form.ComponentCount(), 2);
         EXPECT_EQ(form.Components(1), b);
