@@ -16,6 +16,7 @@ int CreateCommand(const std::vector<std::string>& words);
 int SortCommand(const std::vector<std::string>& words);
 int NumberCommand(const std::vector<std::string>& words);
 int JoinCommand(const std::vector<std::string>& words);
+int CollectCommand(const std::vector<std::string>& words);
 
 // The whole front end: dispatches argv[1] to its command.
 int Run(int argc, char** argv);

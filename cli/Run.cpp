@@ -19,6 +19,7 @@ constexpr const char* kUsage =
     "                                    join each line's number (0001, 0002, ...) to it\n"
     "  join (--before|--after) TEXT LIST [-o OUT]\n"
     "                                    join TEXT to each non-empty line\n"
+    "  collect DIR [-o OUT]              the folders beneath DIR, relative to it, sorted\n"
     "\n"
     "Lists are UTF-8 text. Results go to standard output, or to OUT.\n"
     "Exit status: 0 done, 1 some lines failed, 2 bad arguments or unreadable file.\n";
@@ -28,12 +29,16 @@ struct Entry {
     int (*run)(const std::vector<std::string>&);
 };
 
+// One command a line, which clang-format would pack into columns.
+// clang-format off
 constexpr Entry kCommands[] = {
     {"create", CreateCommand},
     {"sort", SortCommand},
     {"number", NumberCommand},
     {"join", JoinCommand},
+    {"collect", CollectCommand},
 };
+// clang-format on
 
 }  // namespace
 

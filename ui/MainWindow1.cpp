@@ -1,6 +1,7 @@
 #include "MainWindow1.h"
 
 #include "Application.h"
+#include "CollectFolderNames.h"
 #include "CreateFolders.h"
 #include "FileDialog.h"
 #include "ListEdit.h"
@@ -8,10 +9,10 @@
 #include "StatusBar.h"
 #include "WindowHost.h"
 #include "rtl/AnsiCompare.h"
+#include "rtl/Find.h"
 #include "rtl/Paths.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QFrame>
 #include <QListView>
 #include <QPlainTextEdit>
@@ -51,6 +52,17 @@ class AnchoredPanel : public QFrame {
     QWidget* rightAnchored_;
 };
 
+// Whether `pattern` (a path whose last level may hold wildcards) names at least one entry.
+bool Found(const std::string& pattern) {
+    rtl::TFindData data;
+    const rtl::THandle search = rtl::FindFirstFile(pattern, data);
+    if (search == rtl::INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    rtl::FindClose(search);
+    return true;
+}
+
 }  // namespace
 
 TMainForm1::TMainForm1(Dialogs& dialogs, const QStringList& arguments, QWidget* parent)
@@ -69,6 +81,11 @@ TMainForm1::TMainForm1(Dialogs& dialogs, const QStringList& arguments, QWidget* 
     BuildToolBar();
     BuildStatusBar();
     host_ = std::make_unique<WindowHost>(dialogs_, *ProgressBar1);
+
+    // Every collection sets the walker's base before it walks; the root is a placeholder.
+    SearchDir1 = std::make_unique<components::TSearchDir>(nullptr);
+    SearchDir1->SetBaseDir("/");
+    SearchDir1->SetOnFind(components::TSearchDirEvent::Bind<&TMainForm1::SearchDir1Find>(this));
 
     OpenDialog1 = new FileDialog(this);
     OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
@@ -173,7 +190,7 @@ void TMainForm1::FormResize() {
 void TMainForm1::FormCreate(const QStringList& arguments) {
     try {
         for (const QString& argument : arguments) {
-            if (!QFileInfo::exists(argument)) {
+            if (!Found(argument.toStdString())) {
                 continue;
             }
             FFileExt = QString::fromStdString(rtl::ExtractFileExt(argument.toStdString()));
@@ -227,7 +244,17 @@ void TMainForm1::BitBtn1Click() {
     CreateFolders(lines, *host_);
 }
 
-void TMainForm1::G1Click() {}
+void TMainForm1::G1Click() {
+    ListEdit edit(*Memo1);
+    listBoxModel_->Modify(
+        [&](SortedList& items) { CollectFolderNames(edit.Lines(), items, *SearchDir1, *host_); });
+    edit.Commit();
+}
+
+void TMainForm1::SearchDir1Find(classes::TObject*, const std::string& Name,
+                                const components::TSearchFileData&, bool&, bool&) {
+    verzano::SearchDir1Find(listBoxItems_, SearchDir1->BaseDir(), Name);
+}
 
 void TMainForm1::S2Click() {
     ListEdit edit(*Memo1);

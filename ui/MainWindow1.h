@@ -3,6 +3,7 @@
 #include "Dialogs.h"
 #include "Images.h"
 #include "ListTransforms.h"
+#include "SearchFile.h"
 #include "SortedList.h"
 #include "rtl/TextFile.h"
 
@@ -104,11 +105,15 @@ class TMainForm1 : public QMainWindow {
     QPushButton* BitBtn1;
     StatusBar* StatusBar1;
     QListView* ListBox1;
+    std::unique_ptr<components::TSearchDir> SearchDir1;
     FileDialog* OpenDialog1;
 
     // Handlers.
     void SelectAll1Click();
     void Undo1Click();
+    void SearchDir1Find(classes::TObject* Sender, const std::string& Name,
+                        const components::TSearchFileData& Data, bool& IgnoreSubDir,
+                        bool& Continue);
     void BitBtn1Click();
     void Memo1SelectionChange();
     void G1Click();

@@ -109,6 +109,44 @@ TEST(ListCommands, ASortThatChangesNothingLeavesTheDocumentUnmodified) {
     EXPECT_FALSE(window->Memo1->document()->isUndoAvailable());
 }
 
+TEST(Collection, AppendsTheSortedNamesBeneathThePickedFolderAsOneChange) {
+    TempDir picked;
+    for (const char* folder : {"B", "A/a1", "A/A2"}) {
+        picked.MakeDirs(folder);
+    }
+    picked.WriteFile("A/file.txt", "");
+    Window window;
+    QPlainTextEdit& memo = *window->Memo1;
+    memo.setPlainText("L1\nL2\n");
+    window.dialogs.script.folders.push_back(picked.Path().string());
+
+    window->ToolButton1->click();
+
+    EXPECT_EQ(memo.toPlainText(), "L1\nL2\n/A\n/A/a1\n/A/A2\n/B\n");
+    EXPECT_EQ(window.dialogs.script.browseTitles,
+              std::vector<std::string>{"フォルダ名の取得(サブフォルダ含む)"});
+    EXPECT_EQ(window->ListBox1->model()->rowCount(), 5);  // the picked folder's empty name too
+    EXPECT_TRUE(memo.document()->isModified());
+    window->Undo1->trigger();
+    EXPECT_EQ(memo.toPlainText(), "L1\nL2\n");
+
+    // A second collection, of another folder, appends only that folder's names.
+    TempDir other;
+    other.MakeDirs("Q");
+    window.dialogs.script.folders.push_back(other.Path().string());
+    window->G1->trigger();
+    EXPECT_EQ(memo.toPlainText(), "L1\nL2\n/Q\n");
+}
+
+TEST(Collection, CancellingTheBrowserChangesNothing) {
+    Window window;
+    window->Memo1->setPlainText("L1");
+    window.dialogs.script.folders.push_back("");
+    window->G1->trigger();
+    EXPECT_EQ(window->Memo1->toPlainText(), "L1");
+    EXPECT_FALSE(window->Memo1->document()->isModified());
+}
+
 TEST(CreationRun, CreatesTheFoldersWhileTheBarAdvancesThenOffersTheDestination) {
     TempDir destination;
     Window window;

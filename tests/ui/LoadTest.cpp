@@ -60,6 +60,15 @@ TEST_F(CommandLine, AnUnreadableArgumentIsShownAndEndsTheLoading) {
     EXPECT_EQ(window->OpenDialog1->FileName, "a.txt");
 }
 
+TEST_F(CommandLine, AWildcardThatMatchesPassesTheTestAndFailsToLoad) {
+    dir_.WriteFile("a.txt", "from a\n");
+    Window window({"a.txt", "*.txt"});
+    ASSERT_EQ(window.dialogs.exceptions.size(), 1u);
+    EXPECT_NE(window.dialogs.exceptions[0].find("*.txt"), std::string::npos);
+    window.dialogs.exceptions.clear();
+    EXPECT_EQ(window->OpenDialog1->FileName, "a.txt");
+}
+
 TEST_F(CommandLine, ShiftJisWithCrLfLoadsAsTextAndIsRemembered) {
     // "資料\r\n報告書\r\n" in Shift-JIS.
     dir_.WriteFile("sjis.txt", "\x8E\x91\x97\xBF\r\n\x95\xF1\x8D\x90\x8F\x91\r\n");

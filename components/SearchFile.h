@@ -1,0 +1,162 @@
+#pragma once
+// The directory search components: the breadth-first folder walker TSearchDir and the file finder
+// TSearchFile, the record TSearchFileData they report each entry with, and their events.
+//
+// Paths are UTF-8; '/' separates levels and "/" is the root. A folder's path is reported with
+// exactly one '/' between the folder and an entry's name.
+
+#include "classes/Component.h"
+#include "classes/Event.h"
+#include "rtl/DateTime.h"
+#include "rtl/Find.h"
+
+#include <QSet>
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace components {
+
+using classes::TObject;
+using rtl::TDateTime;
+
+// One directory entry as the search events see it. A time whose flag is false holds no meaningful
+// value; times are local, to the even second below, and only 1980 to 2107 can be held.
+struct TSearchFileData {
+    std::string FileName;            // the entry's name, no path
+    std::string ShortName;           // there are no short names here: the same as FileName
+    std::int64_t Size = 0;           // bytes, as the file system gives it
+    bool CreationTimeValid = false;  // false also where the file system keeps no creation time
+    TDateTime CreationTime = 0;
+    bool LastWriteTimeValid = false;
+    TDateTime LastWriteTime = 0;
+    bool LastAccessTimeValid = false;
+    TDateTime LastAccessTime = 0;
+    bool Directory = false;  // links followed
+    bool ReadOnly = false;   // the owner may not write
+    bool Hidden = false;     // the name starts with "."
+    bool SysFile = false;    // neither a regular file nor a directory
+    bool VolumeID = false;   // never set
+    bool Archive = false;    // a regular file
+};
+
+// The walker's report of one folder. `IgnoreSubDir` set true keeps the folder's sub-folders out of
+// the walk; `Continue` set false ends the walk.
+using TSearchDirEvent =
+    classes::TEvent<void(TObject* Sender, const std::string& Name, const TSearchFileData& Data,
+                         bool& IgnoreSubDir, bool& Continue)>;
+// The finder's report of one matching entry; `Continue` set false ends the search.
+using TFindFileEvent = classes::TEvent<void(TObject* Sender, const std::string& Name,
+                                            const TSearchFileData& Data, bool& Continue)>;
+// The finder's question about one folder of a recursive search: `Skip` leaves its entries out,
+// `IgnoreSubDir` its sub-folders.
+using TFindDirEvent =
+    classes::TEvent<void(TObject* Sender, const std::string& Name, const TSearchFileData& Data,
+                         bool& Skip, bool& IgnoreSubDir)>;
+
+// Walks the folder tree beneath `BaseDir`, level by level, and reports every folder through
+// `OnFind`: the base first (as ExpandFileName gives it; with an empty record when that ends in
+// '/'), then each level in the file system's order. Files are never reported. The walk keeps a
+// first-in first-out queue instead of recursing, lists each folder once, and enters no directory
+// twice: a folder that leads back to one already entered or queued (through a link) is reported
+// but not entered again.
+class TSearchDir : public classes::TComponent {
+  public:
+    explicit TSearchDir(classes::TComponent* AOwner);
+
+    const std::string& BaseDir() const { return FBaseDir; }
+    void SetBaseDir(std::string value) { FBaseDir = std::move(value); }
+    const TSearchDirEvent& OnFind() const { return FOnFind; }
+    void SetOnFind(TSearchDirEvent value) { FOnFind = value; }
+
+    // One whole walk. False, with nothing reported, when `OnFind` is unassigned, `BaseDir` names
+    // nothing, or a walk of this walker is under way (a handler calling it again); false also when
+    // a handler stopped the walk. A handler's exception leaves it after the clean-up.
+    bool Search();
+
+    // The folders of the last walk that were reported but could not be listed (no access, gone
+    // meanwhile, path too long), as they were reported. Such a folder yields no sub-folders.
+    const std::vector<std::string>& UnlistedDirs() const { return FUnlistedDirs; }
+
+    const classes::TComponentClass& ClassType() const override { return ClassInfo; }
+    static const classes::TComponentClass ClassInfo;
+
+  protected:
+    // Calls `OnFind` when assigned; a derived class may override it to see every folder.
+    virtual void DoFind(const std::string& Name, const TSearchFileData& Data, bool& IgnoreSubDir,
+                        bool& Continue);
+
+  private:
+    void ReportBase(const std::string& base, bool isDirectory, bool& Continue);
+    void ListFolder(std::string folder, bool& Continue);
+    void Enqueue(const std::string& folder, const std::optional<rtl::TFileId>& id);
+
+    std::string FBaseDir;
+    TSearchDirEvent FOnFind;
+    std::deque<std::string> FPendingDirs;  // found but not yet listed
+    bool FSearching = false;
+    std::vector<std::string> FUnlistedDirs;
+    QSet<rtl::TFileId> FEnteredDirs;  // entered or queued to be, in this walk
+};
+
+// Reports the entries of `Directory` whose names match `SearchName` (every entry when empty; the
+// masks of rtl/Wildcards.h) through `OnFind`, files and folders alike, never "." or "..". With
+// `Recursive` set it first walks `Directory` with its own TSearchDir, asking `OnFindDir` about each
+// folder, and then lists the folders in the walk's order: every `OnFindDir` report comes before
+// the first `OnFind` report.
+class TSearchFile : public classes::TComponent {
+  public:
+    explicit TSearchFile(classes::TComponent* AOwner);
+
+    const std::string& Directory() const { return FDirectory; }
+    void SetDirectory(std::string value) { FDirectory = std::move(value); }
+    bool Recursive() const { return FRecursive; }
+    void SetRecursive(bool value) { FRecursive = value; }
+    const std::string& SearchName() const { return FSearchName; }
+    void SetSearchName(std::string value) { FSearchName = std::move(value); }
+    const TFindFileEvent& OnFind() const { return FOnFind; }
+    void SetOnFind(TFindFileEvent value) { FOnFind = value; }
+    const TFindDirEvent& OnFindDir() const { return FOnFindDir; }
+    void SetOnFindDir(TFindDirEvent value) { FOnFindDir = value; }
+
+    // One whole search. False, with nothing reported, when `OnFind` is unassigned or a search of
+    // this finder is under way; false also when a handler stopped it. A folder that does not
+    // exist or cannot be listed contributes nothing.
+    bool Search();
+
+    const classes::TComponentClass& ClassType() const override { return ClassInfo; }
+    static const classes::TComponentClass ClassInfo;
+
+  protected:
+    virtual void DoFind(const std::string& Name, const TSearchFileData& Data, bool& Continue);
+    virtual void DoFindDir(const std::string& Name, const TSearchFileData& Data, bool& Skip,
+                           bool& IgnoreSubDir);
+
+  private:
+    void SearchDirOnFind(TObject* Sender, const std::string& Name, const TSearchFileData& Data,
+                         bool& IgnoreSubDir, bool& Continue);
+    void ListFolder(const std::string& folder, const std::string& pattern, bool& Continue);
+
+    std::string FDirectory;
+    bool FRecursive = false;
+    std::string FSearchName;
+    TFindFileEvent FOnFind;
+    TFindDirEvent FOnFindDir;
+    TSearchDir* FSearchDir;             // owned as a component
+    std::vector<std::string> FDirList;  // the folders to be listed
+    bool FSearching = false;
+};
+
+// POSIX has neither a Windows folder nor a system folder: both give the empty string, what the
+// Windows calls give when they fail.
+std::string GetWindowsDirectory();
+std::string GetSystemDirectory();
+
+// Puts TSearchDir and TSearchFile on the designer's palette page "Halvori". The program itself
+// never calls it.
+void Register();
+
+}  // namespace components

@@ -1,0 +1,13 @@
+#include "rtl/Abort.h"
+
+namespace rtl {
+
+const char* EAbort::what() const noexcept {
+    return "Operation aborted";
+}
+
+void Abort() {
+    throw EAbort();
+}
+
+}  // namespace rtl

@@ -1,0 +1,41 @@
+#include "rtl/FileAttributes.h"
+
+#include <sys/stat.h>
+
+namespace rtl {
+
+std::uint32_t AttributesOf(std::uint32_t mode, std::string_view name) {
+    std::uint32_t attributes = 0;
+    if (S_ISDIR(mode)) {
+        attributes |= faDirectory;
+    } else if (S_ISREG(mode)) {
+        attributes |= faArchive;
+    } else {
+        attributes |= faSysFile;
+    }
+    if (!(mode & S_IWUSR)) {
+        attributes |= faReadOnly;
+    }
+    if (name.starts_with('.')) {
+        attributes |= faHidden;
+    }
+    return attributes;
+}
+
+std::uint32_t GetFileAttributes(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 && ::lstat(path.c_str(), &st) != 0) {
+        return INVALID_FILE_ATTRIBUTES;
+    }
+    std::string_view name = path;
+    while (name.ends_with('/')) {
+        name.remove_suffix(1);
+    }
+    const auto cut = name.rfind('/');
+    if (cut != std::string_view::npos) {
+        name.remove_prefix(cut + 1);
+    }
+    return AttributesOf(st.st_mode, name);
+}
+
+}  // namespace rtl

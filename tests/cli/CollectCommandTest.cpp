@@ -1,0 +1,80 @@
+// verzano-cli collect end to end: the real program on real folders.
+#include "Process.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+using verzano::test::ProcessResult;
+using verzano::test::ReadFile;
+using verzano::test::RunProcess;
+using verzano::test::TempDir;
+
+namespace {
+
+// `verzano-cli collect ARGS` run in `folder` (ARGS as the shell splits them).
+ProcessResult Collect(const std::string& folder, const std::string& args,
+                      bool unprivileged = false) {
+    return RunProcess(
+        {"/bin/sh", "-c", "cd '" + folder + "' && exec '" VERZANO_CLI "' collect " + args},
+        unprivileged);
+}
+
+}  // namespace
+
+TEST(CollectCommand, PrintsTheNamesTheCollectionWouldAppend) {
+    TempDir dir;
+    dir.MakeDirs("T/B");
+    dir.MakeDirs("T/A/a1");
+    dir.MakeDirs("T/A/A2");
+    dir.MakeDirs("T/資料/2024");
+    dir.WriteFile("T/A/note.txt", "");
+    TempDir scratch;
+    const std::string names = "/A\n/A/a1\n/A/A2\n/B\n/資料\n/資料/2024\n";
+    const struct {
+        std::string folder;
+        std::string args;
+        std::string out;
+    } cases[] = {
+        {dir.Path().string(), "T", names},
+        {dir / "T", ".", names},
+        {dir.Path().string(), "T/", "A\nA/a1\nA/A2\nB\n資料\n資料/2024\n"},
+        {dir / "T/B", ".", ""},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult o = Collect(c.folder, c.args);
+        EXPECT_EQ(o.exitCode, 0) << c.args << o.err;
+        EXPECT_EQ(o.out, c.out) << c.args;
+        EXPECT_EQ(o.err, "") << c.args;
+    }
+    const ProcessResult toFile = Collect(dir.Path(), "T -o '" + (scratch / "names.txt") + "'");
+    EXPECT_EQ(toFile.exitCode, 0);
+    EXPECT_EQ(toFile.out, "");
+    EXPECT_EQ(ReadFile(scratch / "names.txt"), names);
+}
+
+TEST(CollectCommand, RefusesWhatIsNotAFolder) {
+    TempDir dir;
+    dir.WriteFile("file.txt", "x");
+    for (const char* args : {"file.txt", "missing", "", "a b"}) {
+        const ProcessResult o = Collect(dir.Path(), args);
+        EXPECT_EQ(o.exitCode, 2) << args;
+        EXPECT_EQ(o.out, "") << args;
+        EXPECT_NE(o.err, "") << args;
+    }
+}
+
+TEST(CollectCommand, ReportsUnlistableFoldersOnStandardErrorWithStatusOne) {
+    TempDir dir;
+    dir.MakeDirs("T/locked/below");
+    dir.MakeDirs("T/open");
+    fs::permissions(dir.Path(), fs::perms::all);
+    fs::permissions(dir / "T/locked", fs::perms::none);
+    const ProcessResult o = Collect(dir.Path(), "T", true);
+    EXPECT_EQ(o.exitCode, 1);
+    EXPECT_EQ(o.out, "/locked\n/open\n");
+    EXPECT_EQ(o.err,
+              "一覧を取得できなかったフォルダが 1 件あります。\n\n" + (dir / "T") + "/locked\n");
+}

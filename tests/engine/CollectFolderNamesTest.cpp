@@ -1,0 +1,156 @@
+#include "CollectFolderNames.h"
+#include "ListTransforms.h"
+#include "Process.h"
+#include "ScriptedHost.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+using verzano::CollectFolderNames;
+using verzano::FolderList;
+using verzano::SearchDir1Handler;
+using verzano::SortedList;
+using verzano::test::ScriptedHost;
+using verzano::test::TempDir;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+Lines LinesOf(const FolderList& list) {
+    Lines lines;
+    for (int i = 0; i < list.Count(); ++i) {
+        lines.emplace_back(list.Line(i));
+    }
+    return lines;
+}
+
+// The window's parts that the collection works on: editor lines, ListBox1, SearchDir1 with its
+// handler bound.
+struct Window {
+    FolderList lines;
+    SortedList listBox{QLocale(QLocale::English)};
+    components::TSearchDir searchDir{nullptr};
+    SearchDir1Handler handler{searchDir, listBox};
+    ScriptedHost host;
+
+    Lines Collect(const std::string& folder) {
+        host.folders.push_back(folder);
+        CollectFolderNames(lines, listBox, searchDir, host);
+        return LinesOf(lines);
+    }
+};
+
+}  // namespace
+
+TEST(CollectFolderNames, AppendsSortedRelativeNamesAfterTheExistingLines) {
+    TempDir dir;
+    dir.MakeDirs("T/B");
+    dir.MakeDirs("T/A/a1");
+    dir.MakeDirs("T/A/A2");
+    dir.WriteFile("T/A/file.txt", "");
+    Window w;
+    w.lines = FolderList("L1\nL2\n");
+    EXPECT_EQ(w.Collect(dir / "T"), (Lines{"L1", "L2", "/A", "/A/a1", "/A/A2", "/B"}));
+    EXPECT_EQ(w.host.browseTitles, Lines{"フォルダ名の取得(サブフォルダ含む)"});
+    EXPECT_TRUE(w.host.messages.empty());
+    EXPECT_EQ(w.searchDir.BaseDir(), dir / "T");
+    // The list keeps this collection's names, the picked folder's empty one included.
+    ASSERT_EQ(w.listBox.Count(), 5);
+    EXPECT_TRUE(w.listBox.ItemIsEmpty(0));
+}
+
+TEST(CollectFolderNames, NamesAreRelativeToThePickedFolderAsGiven) {
+    TempDir dir;
+    dir.MakeDirs("T/T/x");
+    dir.MakeDirs("T/.hidden");
+    {
+        Window w;  // only the leading T goes: T/T/x becomes /T/x
+        EXPECT_EQ(w.Collect(dir / "T"), (Lines{"/.hidden", "/T", "/T/x"}));
+    }
+    {
+        Window w;  // a folder given with its separator, like the root, gives names without one
+        EXPECT_EQ(w.Collect(dir / "T/"), (Lines{".hidden", "T", "T/x"}));
+    }
+}
+
+TEST(CollectFolderNames, EachCollectionAppendsOnlyItsOwnNames) {
+    TempDir dir;
+    dir.MakeDirs("P/p1");
+    dir.MakeDirs("Q/q1");
+    dir.MakeDirs("Empty");
+    Window w;
+    w.Collect(dir / "P");
+    EXPECT_EQ(w.Collect(dir / "Q"), (Lines{"/p1", "/q1"}));
+    // A sort leaves its lines in the list; the next collection empties it first.
+    w.lines = FolderList("z\ny\n");
+    verzano::SortLines(w.lines, w.listBox);
+    EXPECT_EQ(w.Collect(dir / "P"), (Lines{"y", "z", "/p1"}));
+    // No sub-folders: nothing appended, nothing said.
+    EXPECT_EQ(w.Collect(dir / "Empty"), (Lines{"y", "z", "/p1"}));
+    EXPECT_TRUE(w.host.messages.empty());
+}
+
+TEST(CollectFolderNames, CancelTouchesNothing) {
+    TempDir dir;
+    dir.MakeDirs("P/p1");
+    Window w;
+    w.lines = FolderList("keep\n");
+    w.searchDir.SetBaseDir("D:/");
+    w.listBox.Add("left over");
+    EXPECT_EQ(w.Collect(""), Lines{"keep"});
+    EXPECT_EQ(w.searchDir.BaseDir(), "D:/");
+    ASSERT_EQ(w.listBox.Count(), 1);
+    EXPECT_EQ(w.listBox.Item(0), "left over");
+    EXPECT_TRUE(w.host.messages.empty());
+}
+
+TEST(CollectFolderNames, LinkLoopsGiveEachNameOnce) {
+    TempDir dir;
+    dir.MakeDirs("T/A");
+    fs::create_directory_symlink(dir / "T", dir / "T/A/up");
+    Window w;
+    EXPECT_EQ(w.Collect(dir / "T"), (Lines{"/A", "/A/up"}));
+    EXPECT_TRUE(w.host.messages.empty());
+}
+
+// What goes wrong when `base` (holding locked/below and open/below) is collected; run as nobody.
+std::string CollectPastLockedFolder(const std::string& base) {
+    Window w;
+    if (w.Collect(base) != Lines{"/locked", "/open", "/open/below"}) {
+        return "names not appended as expected";
+    }
+    const Lines expected{"一覧を取得できなかったフォルダが 1 件あります。\n\n" + base + "/locked"};
+    if (w.host.messages != expected) {
+        return "message: " + (w.host.messages.empty() ? "none" : w.host.messages[0]);
+    }
+    return {};
+}
+
+TEST(CollectFolderNames, SaysWhichFoldersCouldNotBeListedAfterAppending) {
+    TempDir dir;
+    dir.MakeDirs("T/locked/below");
+    dir.MakeDirs("T/open/below");
+    fs::permissions(dir.Path(), fs::perms::all);
+    fs::permissions(dir / "T/locked", fs::perms::none);
+    const std::string base = dir / "T";
+    EXPECT_EQ(verzano::test::RunUnprivileged([&] {
+                  const std::string failure = CollectPastLockedFolder(base);
+                  std::fputs(failure.c_str(), stderr);
+                  return failure.empty() ? 0 : 1;
+              }),
+              0);
+}
+
+TEST(CollectFolderNames, ReportListsTheFirstTenFolders) {
+    std::vector<std::string> folders;
+    for (int i = 1; i <= 12; ++i) {
+        folders.push_back("/f" + std::to_string(i));
+    }
+    EXPECT_EQ(verzano::UnlistedReport(folders),
+              "一覧を取得できなかったフォルダが 12 件あります。\n\n/f1\n/f2\n/f3\n/f4\n/f5\n/f6\n"
+              "/f7\n/f8\n/f9\n/f10\nほか 2 件");
+}

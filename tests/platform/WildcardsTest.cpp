@@ -1,0 +1,36 @@
+#include "rtl/Wildcards.h"
+
+#include <gtest/gtest.h>
+
+TEST(FileMask, MatchesWildcardsInEitherLetterCase) {
+    const struct {
+        const char* mask;
+        const char* name;
+        bool matches;
+    } cases[] = {
+        {"*.*", "noext", true},
+        {"*.*", ".", true},
+        {"*.txt", "a.TXT", true},
+        {"*.txt", "a.txt.bak", false},
+        {"*.txt", ".txt", true},
+        {"a?c", "abc", true},
+        {"a?c", "ac", false},
+        {"a?c", "a表c", true},  // '?' is one character, not one byte
+        {"??", "表", false},
+        {"*x*y", "axxbxy", true},
+        {"*x*y", "axxbx", false},
+        {"*", "", true},
+        {"Ä*", "äpfel", true},             // Unicode letters fold too
+        {"ｔｅｓｔ*", "ＴＥＳＴ1", true},  // so do full-width ones
+        {"a*", "\xff\xfe", false},
+        {"?\xfe", "\xff\xfe", true},   // a stray byte is a character of its own
+        {"*\xff", "\xc3\xbf", false},  // and not the letter ÿ
+        {"*s*", "**s**", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(rtl::TFileMask(c.mask).Matches(c.name), c.matches) << c.mask << " " << c.name;
+    }
+    EXPECT_TRUE(rtl::HasWildcards("a?"));
+    EXPECT_TRUE(rtl::HasWildcards("*"));
+    EXPECT_FALSE(rtl::HasWildcards("a.txt"));
+}
