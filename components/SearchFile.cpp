@@ -25,6 +25,12 @@ struct SearchingGuard {
     ~SearchingGuard() { searching = false; }
 };
 
+// Frees a search's kept listings on every way out of it.
+struct ListingsGuard {
+    rtl::TListingCache& listings;
+    ~ListingsGuard() { listings.Clear(); }
+};
+
 bool IsDotEntry(const std::string& name) {
     return name == "." || name == "..";
 }
@@ -152,7 +158,8 @@ void TSearchDir::ListFolder(std::string folder, bool& Continue) {
     folder += "*.*";
     rtl::TFindData entry;
     std::error_code error;
-    const FindHandle handle(rtl::FindFirstFile(folder, entry, &error));
+    const FindHandle handle(FListings ? FListings->FindFirstFile(folder, entry, &error)
+                                      : rtl::FindFirstFile(folder, entry, &error));
     folder.resize(prefix);
     if (!handle) {
         FUnlistedDirs.push_back(folder.substr(0, reportedLength));
@@ -202,6 +209,7 @@ const classes::TComponentClass TSearchFile::ClassInfo{
 TSearchFile::TSearchFile(classes::TComponent* AOwner)
     : TComponent(AOwner), FSearchDir(new TSearchDir(this)) {
     FSearchDir->SetOnFind(TSearchDirEvent::Bind<&TSearchFile::SearchDirOnFind>(this));
+    FSearchDir->FListings = &FListings;
 }
 
 bool TSearchFile::Search() {
@@ -210,18 +218,22 @@ bool TSearchFile::Search() {
     }
     FSearching = true;
     const SearchingGuard guard{FSearching};
+    const ListingsGuard forget{FListings};
     FDirList.clear();
     bool Continue = true;
     try {
-        if (FRecursive) {
+        const bool recursive = FRecursive;
+        if (recursive) {
             FSearchDir->SetBaseDir(FDirectory);
             FSearchDir->Search();
         } else {
             FDirList.push_back(rtl::ExpandFileName(FDirectory));
         }
         const std::string pattern = FSearchName.empty() ? "*.*" : FSearchName;
+        // Only the walk of a recursive search kept listings to take the entries from.
+        rtl::TListingCache* listings = recursive ? &FListings : nullptr;
         for (const std::string& folder : FDirList) {
-            ListFolder(folder, pattern, Continue);
+            ListFolder(folder, pattern, listings, Continue);
         }
     } catch (const rtl::EAbort&) {
         return false;
@@ -253,7 +265,7 @@ void TSearchFile::SearchDirOnFind(TObject*, const std::string& Name, const TSear
 }
 
 void TSearchFile::ListFolder(const std::string& folder, const std::string& pattern,
-                             bool& Continue) {
+                             rtl::TListingCache* listings, bool& Continue) {
     // An empty Directory without Recursive names no folder: nothing to list.
     if (folder.empty()) {
         return;
@@ -263,7 +275,8 @@ void TSearchFile::ListFolder(const std::string& folder, const std::string& patte
     const std::size_t prefix = path.size();
     path += pattern;
     rtl::TFindData entry;
-    const FindHandle handle(rtl::FindFirstFile(path, entry));
+    const FindHandle handle(listings ? listings->FindFirstFile(path, entry)
+                                     : rtl::FindFirstFile(path, entry));
     if (!handle) {
         return;
     }

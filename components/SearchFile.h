@@ -9,6 +9,7 @@
 #include "classes/Event.h"
 #include "rtl/DateTime.h"
 #include "rtl/Find.h"
+#include "rtl/ListingCache.h"
 
 #include <QSet>
 
@@ -94,6 +95,11 @@ class TSearchDir : public classes::TComponent {
     void ListFolder(std::string folder, bool& Continue);
     void Enqueue(const std::string& folder, const std::optional<rtl::TFileId>& id);
 
+    // A finder's walker reads the folders through its finder's cache, which keeps their listings
+    // for the finder's own listing of the same folders; a plain walk has none.
+    friend class TSearchFile;
+    rtl::TListingCache* FListings = nullptr;
+
     std::string FBaseDir;
     TSearchDirEvent FOnFind;
     std::deque<std::string> FPendingDirs;  // found but not yet listed
@@ -138,7 +144,8 @@ class TSearchFile : public classes::TComponent {
   private:
     void SearchDirOnFind(TObject* Sender, const std::string& Name, const TSearchFileData& Data,
                          bool& IgnoreSubDir, bool& Continue);
-    void ListFolder(const std::string& folder, const std::string& pattern, bool& Continue);
+    void ListFolder(const std::string& folder, const std::string& pattern,
+                    rtl::TListingCache* listings, bool& Continue);
 
     std::string FDirectory;
     bool FRecursive = false;
@@ -148,6 +155,9 @@ class TSearchFile : public classes::TComponent {
     TSearchDir* FSearchDir;             // owned as a component
     std::vector<std::string> FDirList;  // the folders to be listed
     bool FSearching = false;
+    // The listings the walk read, each used again for the same folder's listing when the folder
+    // has provably not changed since; kept for one search only.
+    rtl::TListingCache FListings;
 };
 
 // POSIX has neither a Windows folder nor a system folder: both give the empty string, what the

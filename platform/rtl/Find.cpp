@@ -1,6 +1,7 @@
 #include "rtl/Find.h"
 
 #include "rtl/FileAttributes.h"
+#include "rtl/FindState.h"
 #include "rtl/Wildcards.h"
 
 #include <dirent.h>
@@ -31,65 +32,90 @@ bool StatxFollowing(int dirFd, const char* name, struct statx& st) {
 // opens one search per folder.
 thread_local std::unique_ptr<char[]> tSpareBuffer;
 
-THandle Fail(std::error_code* error, int err) {
+}  // namespace
+
+THandle FailSearch(std::error_code* error, int err) {
     if (error) {
         *error = std::error_code(err, std::generic_category());
     }
     return INVALID_HANDLE_VALUE;
 }
 
-}  // namespace
-
-struct TFindState {
-    int Fd = -1;  // -1 for a search for one name, which has nothing more to list
-    TFileMask Mask;
-    std::unique_ptr<char[]> Buffer;
-    std::size_t Pos = 0;
-    std::size_t End = 0;
-
-    TFindState(int fd, std::string_view mask) : Fd(fd), Mask(mask) {
-        if (Fd >= 0) {
-            Buffer = tSpareBuffer ? std::move(tSpareBuffer)
-                                  : std::make_unique_for_overwrite<char[]>(kListingBuffer);
-        }
+TFindState::TFindState(int fd, std::string_view mask) : Fd(fd), Mask(mask) {
+    if (Fd >= 0) {
+        Buffer = tSpareBuffer ? std::move(tSpareBuffer)
+                              : std::make_unique_for_overwrite<char[]>(kListingBuffer);
     }
-    ~TFindState() {
-        if (Fd >= 0) {
-            ::close(Fd);
-        }
-        if (Buffer && !tSpareBuffer) {
-            tSpareBuffer = std::move(Buffer);
-        }
-    }
+}
 
-    bool Next(TFindData& data, std::error_code* error) {
-        if (error) {
-            error->clear();
-        }
-        if (Fd < 0) {
-            return false;
-        }
-        for (;;) {
-            if (Pos >= End) {
-                const ssize_t n = ::getdents64(Fd, Buffer.get(), kListingBuffer);
-                if (n <= 0) {
-                    if (n < 0) {
-                        Fail(error, errno);
-                    }
-                    return false;
+TFindState::TFindState(int fd, std::string_view mask, const TListingCache& kept,
+                       std::uint32_t first, std::uint32_t last)
+    : Fd(fd), Mask(mask), Kept(&kept), KeptNext(first), KeptEnd(last) {}
+
+TFindState::~TFindState() {
+    if (Fd >= 0) {
+        ::close(Fd);
+    }
+    if (Buffer && !tSpareBuffer) {
+        tSpareBuffer = std::move(Buffer);
+    }
+}
+
+bool TFindState::Next(TFindData& data, std::error_code* error) {
+    if (error) {
+        error->clear();
+    }
+    if (Fd < 0) {
+        return false;
+    }
+    return Kept ? NextKept(data) : NextRead(data, error);
+}
+
+bool TFindState::NextRead(TFindData& data, std::error_code* error) {
+    for (;;) {
+        if (Pos >= End) {
+            const ssize_t n = ::getdents64(Fd, Buffer.get(), kListingBuffer);
+            if (n <= 0) {
+                if (n < 0) {
+                    FailSearch(error, errno);
+                } else if (Keep) {
+                    Keep->End();
+                    Keep = nullptr;
                 }
-                Pos = 0;
-                End = static_cast<std::size_t>(n);
+                return false;
             }
-            const auto* entry = reinterpret_cast<const struct dirent64*>(Buffer.get() + Pos);
-            Pos += entry->d_reclen;
-            if (Mask.Matches(entry->d_name)) {
-                data.Reset(entry->d_name, entry->d_type, Fd);
-                return true;
-            }
+            Pos = 0;
+            End = static_cast<std::size_t>(n);
+        }
+        const auto* entry = reinterpret_cast<const struct dirent64*>(Buffer.get() + Pos);
+        Pos += entry->d_reclen;
+        if (Keep) {
+            Keep->Add(entry->d_name, entry->d_type);
+        }
+        if (Mask.Matches(entry->d_name)) {
+            data.Reset(entry->d_name, entry->d_type, Fd);
+            return true;
         }
     }
-};
+}
+
+bool TFindState::NextKept(TFindData& data) {
+    while (KeptNext < KeptEnd) {
+        const TListingCache::TEntry& entry = Kept->FEntries[KeptNext++];
+        const std::string_view name = Kept->Name(entry);
+        if (!Mask.Matches(name)) {
+            continue;
+        }
+        data.Reset(name, entry.Type, Fd);
+        // Examined now, while the folder is known to hold it: one that has gone since is not
+        // shown.
+        if (!data.Examine() && errno == ENOENT) {
+            continue;
+        }
+        return true;
+    }
+    return false;
+}
 
 void TFindData::Reset(std::string_view name, unsigned char type, int dirFd) {
     FName.assign(name);
@@ -154,31 +180,43 @@ std::optional<TFileId> TFindData::FileId() const {
     return TFileId{makedev(st->stx_dev_major, st->stx_dev_minor), st->stx_ino};
 }
 
-THandle FindFirstFile(const std::string& pattern, TFindData& data, std::error_code* error) {
+TPatternParts SplitPattern(const std::string& pattern) {
     const auto cut = pattern.rfind('/');
-    const std::string folder = cut == std::string::npos ? "." : pattern.substr(0, cut + 1);
-    const std::string_view mask = cut == std::string::npos
-                                      ? std::string_view(pattern)
-                                      : std::string_view(pattern).substr(cut + 1);
-    if (mask.empty()) {
-        return Fail(error, ENOENT);
+    if (cut == std::string::npos) {
+        return {".", pattern};
     }
-    if (!HasWildcards(mask)) {
-        return FindEntry(pattern, data, error) ? new TFindState(-1, {}) : INVALID_HANDLE_VALUE;
-    }
+    return {pattern.substr(0, cut + 1), std::string_view(pattern).substr(cut + 1)};
+}
+
+THandle ReadFolder(const std::string& folder, std::string_view mask, TFindData& data,
+                   std::error_code* error, TListingCache* keep) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
-        return Fail(error, errno);
+        return FailSearch(error, errno);
     }
     auto state = std::make_unique<TFindState>(fd, mask);
+    if (keep && keep->Begin(folder, fd)) {
+        state->Keep = keep;
+    }
     std::error_code listing;
     if (!state->Next(data, &listing)) {
-        return Fail(error, listing ? listing.value() : ENOENT);
+        return FailSearch(error, listing ? listing.value() : ENOENT);
     }
     if (error) {
         error->clear();
     }
     return state.release();
+}
+
+THandle FindFirstFile(const std::string& pattern, TFindData& data, std::error_code* error) {
+    const TPatternParts parts = SplitPattern(pattern);
+    if (parts.Mask.empty()) {
+        return FailSearch(error, ENOENT);
+    }
+    if (!HasWildcards(parts.Mask)) {
+        return FindEntry(pattern, data, error) ? new TFindState(-1, {}) : INVALID_HANDLE_VALUE;
+    }
+    return ReadFolder(parts.Folder, parts.Mask, data, error, nullptr);
 }
 
 bool FindNextFile(THandle handle, TFindData& data, std::error_code* error) {
@@ -196,11 +234,11 @@ bool FindEntry(const std::string& path, TFindData& data, std::error_code* error)
     data.Reset(name, DT_UNKNOWN, AT_FDCWD);
     data.FExamined = TFindData::TExamined::Failed;
     if (name.empty()) {
-        Fail(error, ENOENT);
+        FailSearch(error, ENOENT);
         return false;
     }
     if (!StatxFollowing(AT_FDCWD, path.c_str(), data.FStat)) {
-        Fail(error, errno);
+        FailSearch(error, errno);
         return false;
     }
     data.FExamined = TFindData::TExamined::Yes;

@@ -1,0 +1,32 @@
+#pragma once
+// What shows that a folder still holds the entries an earlier listing read from it.
+
+#include "rtl/Find.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace rtl {
+
+// A folder's identity and its last modification and status-change times: adding, removing or
+// renaming an entry moves both times on, and a folder put in its place is another inode.
+struct TFolderStamp {
+    TFileId Id;
+    std::int64_t ModifiedSec;
+    std::uint32_t ModifiedNsec;
+    std::int64_t ChangedSec;
+    std::uint32_t ChangedNsec;
+    bool operator==(const TFolderStamp&) const = default;
+};
+
+// The stamp of the open folder `fd` (opened for reading or with O_PATH); none when it cannot be
+// read.
+std::optional<TFolderStamp> FolderStamp(int fd);
+
+// The stamp of the open folder `fd` as the mark of a listing about to be read from it. None also
+// when the folder changed so recently that a further change could leave its times as they are:
+// the file system takes them from a clock that moves by ticks (by whole seconds on some file
+// systems), so only times older than that step prove a later, equal stamp unchanged.
+std::optional<TFolderStamp> ListingStamp(int fd);
+
+}  // namespace rtl
