@@ -158,7 +158,7 @@ void TSearchDir::ListFolder(std::string folder, bool& Continue) {
     folder += "*.*";
     rtl::TFindData entry;
     std::error_code error;
-    const FindHandle handle(FListings ? FListings->FindFirstFile(folder, entry, &error)
+    const FindHandle handle(FListings ? FListings->KeepFirstFile(folder, entry, &error)
                                       : rtl::FindFirstFile(folder, entry, &error));
     folder.resize(prefix);
     if (!handle) {

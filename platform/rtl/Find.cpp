@@ -102,7 +102,7 @@ bool TFindState::NextRead(TFindData& data, std::error_code* error) {
 bool TFindState::NextKept(TFindData& data) {
     while (KeptNext < KeptEnd) {
         const TListingCache::TEntry& entry = Kept->FEntries[KeptNext++];
-        const std::string_view name = Kept->Name(entry);
+        const std::string_view name = Kept->Text(entry.Name);
         if (!Mask.Matches(name)) {
             continue;
         }

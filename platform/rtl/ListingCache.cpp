@@ -10,37 +10,62 @@
 
 namespace rtl {
 
-THandle TListingCache::FindFirstFile(const std::string& pattern, TFindData& data,
+THandle TListingCache::KeepFirstFile(const std::string& pattern, TFindData& data,
                                      std::error_code* error) {
-    TPatternParts parts = SplitPattern(pattern);
+    const TPatternParts parts = SplitPattern(pattern);
     // A search for one name reads no listing.
     if (!HasWildcards(parts.Mask)) {
         return rtl::FindFirstFile(pattern, data, error);
     }
-    if (const auto kept = FListings.find(parts.Folder); kept != FListings.end()) {
-        const TListing& listing = kept->second;
-        const int fd = ::open(parts.Folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-        if (fd >= 0 && FolderStamp(fd) == listing.Stamp) {
-            auto state =
-                std::make_unique<TFindState>(fd, parts.Mask, *this, listing.First, listing.Last);
-            if (!state->Next(data, error)) {
-                return FailSearch(error, ENOENT);
-            }
-            return state.release();
-        }
+    return ReadFolder(parts.Folder, parts.Mask, data, error, this);
+}
+
+THandle TListingCache::FindFirstFile(const std::string& pattern, TFindData& data,
+                                     std::error_code* error) {
+    const TPatternParts parts = SplitPattern(pattern);
+    const TListing* listing = HasWildcards(parts.Mask) ? Kept(parts.Folder) : nullptr;
+    if (!listing) {
+        return rtl::FindFirstFile(pattern, data, error);
+    }
+    const int fd = ::open(parts.Folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 || FolderStamp(fd) != listing->Stamp) {
         if (fd >= 0) {
             ::close(fd);
         }
-        FListings.erase(kept);
+        return ReadFolder(parts.Folder, parts.Mask, data, error, nullptr);
     }
-    return ReadFolder(parts.Folder, parts.Mask, data, error, this);
+    auto state = std::make_unique<TFindState>(fd, parts.Mask, *this, listing->First, listing->Last);
+    if (!state->Next(data, error)) {
+        return FailSearch(error, ENOENT);
+    }
+    return state.release();
 }
 
 void TListingCache::Clear() {
     // Swapped out rather than cleared, so that the memory goes too.
-    std::string().swap(FNames);
+    std::unordered_map<std::string_view, std::uint32_t>().swap(FByFolder);
+    std::string().swap(FTexts);
     std::vector<TEntry>().swap(FEntries);
-    std::unordered_map<std::string, TListing>().swap(FListings);
+    std::vector<TListing>().swap(FListings);
+    FNext = 0;
+}
+
+const TListingCache::TListing* TListingCache::Kept(std::string_view folder) {
+    if (FNext < FListings.size() && Text(FListings[FNext].Folder) == folder) {
+        return &FListings[FNext++];
+    }
+    if (FByFolder.empty()) {
+        FByFolder.reserve(FListings.size());
+        for (std::uint32_t i = 0; i < FListings.size(); ++i) {
+            FByFolder.emplace(Text(FListings[i].Folder), i);
+        }
+    }
+    const auto found = FByFolder.find(folder);
+    if (found == FByFolder.end()) {
+        return nullptr;
+    }
+    FNext = found->second + 1;
+    return &FListings[found->second];
 }
 
 bool TListingCache::Begin(const std::string& folder, int fd) {
@@ -48,21 +73,27 @@ bool TListingCache::Begin(const std::string& folder, int fd) {
     if (!stamp) {
         return false;
     }
-    FReadingFolder = folder;
+    // The index holds views of the texts, which may move now.
+    FByFolder.clear();
     const auto first = static_cast<std::uint32_t>(FEntries.size());
-    FReading = {*stamp, first, first};
+    FReading = {Store(folder), *stamp, first, first};
     return true;
 }
 
 void TListingCache::Add(std::string_view name, unsigned char type) {
-    FEntries.push_back(
-        {static_cast<std::uint32_t>(FNames.size()), static_cast<std::uint16_t>(name.size()), type});
-    FNames.append(name);
+    FEntries.push_back({Store(name), type});
 }
 
 void TListingCache::End() {
     FReading.Last = static_cast<std::uint32_t>(FEntries.size());
-    FListings.insert_or_assign(std::move(FReadingFolder), FReading);
+    FListings.push_back(FReading);
+}
+
+TListingCache::TText TListingCache::Store(std::string_view text) {
+    const TText stored{static_cast<std::uint32_t>(FTexts.size()),
+                       static_cast<std::uint32_t>(text.size())};
+    FTexts.append(text);
+    return stored;
 }
 
 }  // namespace rtl

@@ -14,19 +14,24 @@
 
 namespace rtl {
 
-// A directory search (FindFirstFile of Find.h) that keeps every listing it reads to its end: each
-// entry's name and type byte in the order read, with the folder's stamp taken before the reading
-// (ListingStamp of FolderStamp.h). A later search of a kept folder takes its entries from the
-// kept listing when the folder, opened again by its path, still has that stamp; otherwise the
-// folder is read again. Either way the search gives what a fresh listing gives: the same entries
-// in the same order, examined in the folder as it is now; only an entry that has vanished since
-// it was listed is passed over, as a fresh listing would not show it.
+// Listings kept whole as searches read them: each entry's name and type byte in the order read,
+// with the folder's stamp taken before the reading (ListingStamp of FolderStamp.h). A later
+// search of a kept folder takes its entries from the kept listing when the folder, looked up by
+// its path again, still has that stamp; otherwise it reads the folder as FindFirstFile does.
+// Either way it gives what a fresh listing gives: the same entries in the same order, examined
+// in the folder as it is now; only an entry that has vanished since the listing is passed over,
+// as a fresh listing would not show it.
+//
+// Searches of kept folders cost least in the order the folders were kept.
 class TListingCache {
   public:
-    // As FindFirstFile of Find.h; a search started here ends with FindClose, before the next
-    // search of this cache starts or the cache is cleared.
+    // FindFirstFile of Find.h, keeping the folder's listing when it is read to its end.
+    THandle KeepFirstFile(const std::string& pattern, TFindData& data,
+                          std::error_code* error = nullptr);
+    // FindFirstFile of Find.h, from the folder's kept listing while the folder is unchanged.
     THandle FindFirstFile(const std::string& pattern, TFindData& data,
                           std::error_code* error = nullptr);
+    // A search started here ends with FindClose before the cache is used again.
 
     // Forgets every kept listing and frees their memory.
     void Clear();
@@ -36,31 +41,39 @@ class TListingCache {
     friend THandle ReadFolder(const std::string& folder, std::string_view mask, TFindData& data,
                               std::error_code* error, TListingCache* keep);
 
+    struct TText {
+        std::uint32_t Offset;  // in FTexts
+        std::uint32_t Length;
+    };
     struct TEntry {
-        std::uint32_t Name;  // offset in FNames
-        std::uint16_t Length;
+        TText Name;
         unsigned char Type;  // d_type of the listing
     };
     struct TListing {
+        TText Folder;  // ending in '/'
         TFolderStamp Stamp;
         std::uint32_t First;  // in FEntries
         std::uint32_t Last;
     };
 
     // Keeping the listing of `folder` about to be read from `fd`: Begin (false when the folder's
-    // stamp cannot prove it unchanged later, and nothing is kept), Add each entry, End when the
-    // folder was read to its end.
+    // stamp could not prove it unchanged later; nothing is kept then), Add each entry read, End
+    // when the folder has been read to its end.
     bool Begin(const std::string& folder, int fd);
     void Add(std::string_view name, unsigned char type);
     void End();
-    std::string_view Name(const TEntry& entry) const {
-        return std::string_view(FNames).substr(entry.Name, entry.Length);
-    }
 
-    std::string FNames;
+    TText Store(std::string_view text);
+    std::string_view Text(TText text) const {
+        return std::string_view(FTexts).substr(text.Offset, text.Length);
+    }
+    const TListing* Kept(std::string_view folder);
+
+    std::string FTexts;  // names of entries and folders, end to end
     std::vector<TEntry> FEntries;
-    std::unordered_map<std::string, TListing> FListings;  // by folder, ending in '/'
-    std::string FReadingFolder;                           // the listing being kept
+    std::vector<TListing> FListings;  // in the order kept
+    std::size_t FNext = 0;            // the listing the next search most likely asks for
+    std::unordered_map<std::string_view, std::uint32_t> FByFolder;  // built on the first miss
     TListing FReading{};
 };
 

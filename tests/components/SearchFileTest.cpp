@@ -1,8 +1,12 @@
 #include "SearchFile.h"
+#include "Settle.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,6 +29,7 @@ struct FileRecorder {
     std::size_t stopAfter = 0;
     TSearchFile* reenter = nullptr;
     std::vector<bool> inner;
+    std::function<void(const std::string&)> during;  // runs inside every report
 
     void Find(classes::TObject*, const std::string& Name, const TSearchFileData& Data,
               bool& Continue) {
@@ -36,12 +41,18 @@ struct FileRecorder {
         if (reenter) {
             inner.push_back(reenter->Search());
         }
+        if (during) {
+            during(Name);
+        }
     }
     void FindDir(classes::TObject*, const std::string& Name, const TSearchFileData&, bool& Skip,
                  bool& IgnoreSubDir) {
         events.push_back("dir " + Name);
         Skip = skip.count(Name) > 0;
         IgnoreSubDir = ignore.count(Name) > 0;
+        if (during) {
+            during(Name);
+        }
     }
     NameSet Files() const {
         NameSet names;
@@ -54,15 +65,20 @@ struct FileRecorder {
     }
 };
 
-// T holding a.txt, b.log and the folder S (holding c.txt and D.TXT).
+// T holding a.txt, b.log and the folder S (holding c.txt and D.TXT); old enough for a recursive
+// search to take the entries from its walk's listings, as it does for a tree not being changed.
 struct Tree {
     TempDir dir;
     std::string base = dir / "T";
-    Tree() {
+    explicit Tree(const std::function<void(const TempDir&)>& more = {}) {
         dir.WriteFile("T/a.txt", "a");
         dir.WriteFile("T/b.log", "bb");
         dir.WriteFile("T/S/c.txt", "ccc");
         dir.WriteFile("T/S/D.TXT", "dddd");
+        if (more) {
+            more(dir);
+        }
+        EXPECT_TRUE(verzano::test::WaitUntilSettled(base));
     }
 };
 
@@ -128,9 +144,8 @@ TEST(SearchFile, RecursiveSearchAsksAboutEveryFolderFirstThenListsThemInWalkOrde
 }
 
 TEST(SearchFile, SkipAndIgnoreSubDirActIndependently) {
-    Tree t;
+    Tree t([](const TempDir& dir) { dir.WriteFile("T/S/deeper/e.txt", "e"); });
     const std::string& T = t.base;
-    t.dir.WriteFile("T/S/deeper/e.txt", "e");
     const struct {
         NameSet skip;
         NameSet ignore;
@@ -177,5 +192,70 @@ TEST(SearchFile, StopUnassignedHandlerAndReentrance) {
         recorder.reenter = &finder;
         EXPECT_TRUE(Finder(finder, t.base, "*.txt", false, recorder, false).Search());
         EXPECT_EQ(recorder.inner, std::vector<bool>{false});
+    }
+}
+
+TEST(SearchFile, EntriesTakenFromTheWalkHaveTheRecordsOfAFreshListing) {
+    Tree t([](const TempDir& dir) {
+        std::filesystem::create_directory_symlink("S", dir / "T/toS");
+        std::filesystem::create_symlink("nowhere", dir / "T/dangling");
+        dir.WriteFile("T/.hidden", "h");
+    });
+    const auto records = [](const FileRecorder& recorder) {
+        std::map<std::string, std::tuple<bool, bool, bool, bool, std::int64_t, double>> found;
+        for (std::size_t i = 0; i < recorder.files.size(); ++i) {
+            const TSearchFileData& d = recorder.files[i];
+            found[recorder.events[i].substr(5) + "|" + d.FileName] = {
+                d.Directory, d.Hidden, d.SysFile, d.Archive, d.Size, d.LastWriteTime};
+        }
+        return found;
+    };
+    TSearchFile recursive(nullptr);
+    FileRecorder walked;
+    ASSERT_TRUE(Finder(recursive, t.base, "*.*", true, walked, false).Search());
+    FileRecorder fresh;
+    for (const std::string& folder : {t.base, t.base + "/S", t.base + "/toS"}) {
+        TSearchFile single(nullptr);
+        ASSERT_TRUE(Finder(single, folder, "*.*", false, fresh, false).Search());
+    }
+    EXPECT_EQ(records(walked), records(fresh));
+    EXPECT_EQ(walked.files.size(), 10u);
+}
+
+// A handler that adds or removes files in a folder that the walk has read but whose entries are
+// not reported yet: the search reports the folder as it is now.
+TEST(SearchFile, ChangesMadeByHandlersAreSeen) {
+    const struct {
+        std::string at;  // the report during which the change is made
+        std::string add;
+        std::string remove;
+    } cases[] = {
+        // The folder phase: the walk is reading S and has read T.
+        {"dir T/S/deeper", "T/new.txt", "T/a.txt"},
+        {"dir T/S/deeper", "T/S/new.txt", "T/S/c.txt"},
+        // The entry phase: T is being listed; S has only been read by the walk.
+        {"file T/a.txt", "T/S/new.txt", "T/S/c.txt"},
+        {"file T/a.txt", "T/S/deeper/new.txt", ""},
+    };
+    for (const auto& c : cases) {
+        Tree t([](const TempDir& dir) { dir.MakeDirs("T/S/deeper"); });
+        const std::string at =
+            c.at.substr(0, c.at.find(' ') + 1) + (t.dir / c.at.substr(c.at.find(' ') + 1));
+        FileRecorder recorder;
+        recorder.during = [&](const std::string&) {
+            if (recorder.events.back() == at) {
+                t.dir.WriteFile(c.add, "new");
+                if (!c.remove.empty()) {
+                    std::filesystem::remove(t.dir / c.remove);
+                }
+            }
+        };
+        TSearchFile finder(nullptr);
+        EXPECT_TRUE(Finder(finder, t.base, "*.txt", true, recorder, true).Search());
+        const NameSet files = recorder.Files();
+        EXPECT_TRUE(files.count(t.dir / c.add)) << c.at << " adds " << c.add;
+        if (!c.remove.empty()) {
+            EXPECT_FALSE(files.count(t.dir / c.remove)) << c.at << " removes " << c.remove;
+        }
     }
 }
