@@ -48,9 +48,9 @@ TFindState::TFindState(int fd, std::string_view mask) : Fd(fd), Mask(mask) {
     }
 }
 
-TFindState::TFindState(int fd, std::string_view mask, const TListingCache& kept,
+TFindState::TFindState(std::string folder, std::string_view mask, const TListingCache& kept,
                        std::uint32_t first, std::uint32_t last)
-    : Fd(fd), Mask(mask), Kept(&kept), KeptNext(first), KeptEnd(last) {}
+    : Mask(mask), KeptFolder(std::move(folder)), Kept(&kept), KeptNext(first), KeptEnd(last) {}
 
 TFindState::~TFindState() {
     if (Fd >= 0) {
@@ -65,10 +65,10 @@ bool TFindState::Next(TFindData& data, std::error_code* error) {
     if (error) {
         error->clear();
     }
-    if (Fd < 0) {
-        return false;
+    if (Kept) {
+        return NextKept(data);
     }
-    return Kept ? NextKept(data) : NextRead(data, error);
+    return Fd >= 0 && NextRead(data, error);
 }
 
 bool TFindState::NextRead(TFindData& data, std::error_code* error) {
@@ -106,7 +106,8 @@ bool TFindState::NextKept(TFindData& data) {
         if (!Mask.Matches(name)) {
             continue;
         }
-        data.Reset(name, entry.Type, Fd);
+        data.Reset(name, entry.Type, AT_FDCWD);
+        data.FPath.assign(KeptFolder).append(name);
         // Examined now, while the folder is known to hold it: one that has gone since is not
         // shown.
         if (!data.Examine() && errno == ENOENT) {
@@ -121,13 +122,15 @@ void TFindData::Reset(std::string_view name, unsigned char type, int dirFd) {
     FName.assign(name);
     FType = type;
     FDirFd = dirFd;
+    FPath.clear();
     FExamined = TExamined::No;
 }
 
 const struct statx* TFindData::Examine() const {
     if (FExamined == TExamined::No) {
-        FExamined =
-            StatxFollowing(FDirFd, FName.c_str(), FStat) ? TExamined::Yes : TExamined::Failed;
+        FExamined = StatxFollowing(FDirFd, FPath.empty() ? FName.c_str() : FPath.c_str(), FStat)
+                        ? TExamined::Yes
+                        : TExamined::Failed;
     }
     return FExamined == TExamined::Yes ? &FStat : nullptr;
 }

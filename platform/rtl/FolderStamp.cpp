@@ -32,12 +32,10 @@ std::int64_t ClockTick() {
     return tick;
 }
 
-}  // namespace
-
-std::optional<TFolderStamp> FolderStamp(int fd) {
+std::optional<TFolderStamp> StampAt(int dirFd, const char* path, int flags) {
     struct statx st {};
-    if (::statx(fd, "", AT_EMPTY_PATH | AT_STATX_SYNC_AS_STAT,
-                STATX_INO | STATX_MTIME | STATX_CTIME, &st) != 0 ||
+    if (::statx(dirFd, path, flags | AT_STATX_SYNC_AS_STAT, STATX_INO | STATX_MTIME | STATX_CTIME,
+                &st) != 0 ||
         (st.stx_mask & (STATX_INO | STATX_MTIME | STATX_CTIME)) !=
             (STATX_INO | STATX_MTIME | STATX_CTIME)) {
         return std::nullopt;
@@ -47,6 +45,16 @@ std::optional<TFolderStamp> FolderStamp(int fd) {
                         st.stx_mtime.tv_nsec,
                         st.stx_ctime.tv_sec,
                         st.stx_ctime.tv_nsec};
+}
+
+}  // namespace
+
+std::optional<TFolderStamp> FolderStamp(int fd) {
+    return StampAt(fd, "", AT_EMPTY_PATH);
+}
+
+std::optional<TFolderStamp> FolderStamp(const std::string& path) {
+    return StampAt(AT_FDCWD, path.c_str(), 0);
 }
 
 std::optional<TFolderStamp> ListingStamp(int fd) {

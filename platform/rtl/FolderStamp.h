@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace rtl {
 
@@ -19,9 +20,10 @@ struct TFolderStamp {
     bool operator==(const TFolderStamp&) const = default;
 };
 
-// The stamp of the open folder `fd` (opened for reading or with O_PATH); none when it cannot be
-// read.
+// The stamp of the open folder `fd` (opened for reading or with O_PATH), or of the folder that
+// `path` names now (links followed); none when it cannot be read.
 std::optional<TFolderStamp> FolderStamp(int fd);
+std::optional<TFolderStamp> FolderStamp(const std::string& path);
 
 // The stamp of the open folder `fd` as the mark of a listing about to be read from it. None also
 // when the folder changed so recently that a further change could leave its times as they are:

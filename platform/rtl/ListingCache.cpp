@@ -2,9 +2,6 @@
 
 #include "rtl/FindState.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <memory>
 
@@ -22,19 +19,16 @@ THandle TListingCache::KeepFirstFile(const std::string& pattern, TFindData& data
 
 THandle TListingCache::FindFirstFile(const std::string& pattern, TFindData& data,
                                      std::error_code* error) {
-    const TPatternParts parts = SplitPattern(pattern);
+    TPatternParts parts = SplitPattern(pattern);
     const TListing* listing = HasWildcards(parts.Mask) ? Kept(parts.Folder) : nullptr;
     if (!listing) {
         return rtl::FindFirstFile(pattern, data, error);
     }
-    const int fd = ::open(parts.Folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0 || FolderStamp(fd) != listing->Stamp) {
-        if (fd >= 0) {
-            ::close(fd);
-        }
+    if (FolderStamp(parts.Folder) != listing->Stamp) {
         return ReadFolder(parts.Folder, parts.Mask, data, error, nullptr);
     }
-    auto state = std::make_unique<TFindState>(fd, parts.Mask, *this, listing->First, listing->Last);
+    auto state = std::make_unique<TFindState>(std::move(parts.Folder), parts.Mask, *this,
+                                              listing->First, listing->Last);
     if (!state->Next(data, error)) {
         return FailSearch(error, ENOENT);
     }
