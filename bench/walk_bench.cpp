@@ -18,6 +18,10 @@ using components::TSearchFileData;
 class Printer {
   public:
     Printer() { std::setvbuf(stdout, buffer_, _IOFBF, sizeof buffer_); }
+    // The buffer goes with the printer: what is left in it must be written before.
+    ~Printer() { std::fflush(stdout); }
+    Printer(const Printer&) = delete;
+    Printer& operator=(const Printer&) = delete;
 
     void Print(const std::string& name, const TSearchFileData& data) {
         char line[64];

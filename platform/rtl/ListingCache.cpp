@@ -3,6 +3,7 @@
 #include "rtl/FindState.h"
 
 #include <cerrno>
+#include <climits>
 #include <memory>
 
 namespace rtl {
@@ -24,7 +25,8 @@ THandle TListingCache::FindFirstFile(const std::string& pattern, TFindData& data
     if (!listing) {
         return rtl::FindFirstFile(pattern, data, error);
     }
-    if (FolderStamp(parts.Folder) != listing->Stamp) {
+    // An entry whose whole path may be too long to examine is examined in the open folder.
+    if (parts.Folder.size() + NAME_MAX >= PATH_MAX || FolderStamp(parts.Folder) != listing->Stamp) {
         return ReadFolder(parts.Folder, parts.Mask, data, error, nullptr);
     }
     auto state = std::make_unique<TFindState>(std::move(parts.Folder), parts.Mask, *this,
