@@ -48,9 +48,9 @@ TFindState::TFindState(int fd, std::string_view mask) : Fd(fd), Mask(mask) {
     }
 }
 
-TFindState::TFindState(std::string folder, std::string_view mask, const TListingCache& kept,
+TFindState::TFindState(int fd, std::string_view mask, const TListingCache& kept,
                        std::uint32_t first, std::uint32_t last)
-    : Mask(mask), KeptFolder(std::move(folder)), Kept(&kept), KeptNext(first), KeptEnd(last) {}
+    : Fd(fd), Mask(mask), Kept(&kept), KeptNext(first), KeptEnd(last) {}
 
 TFindState::~TFindState() {
     if (Fd >= 0) {
@@ -99,6 +99,13 @@ bool TFindState::NextRead(TFindData& data, std::error_code* error) {
     }
 }
 
+bool TFindState::KeptMatch() {
+    while (KeptNext < KeptEnd && !Mask.Matches(Kept->Text(Kept->FEntries[KeptNext].Name))) {
+        ++KeptNext;
+    }
+    return KeptNext < KeptEnd;
+}
+
 bool TFindState::NextKept(TFindData& data) {
     while (KeptNext < KeptEnd) {
         const TListingCache::TEntry& entry = Kept->FEntries[KeptNext++];
@@ -106,8 +113,7 @@ bool TFindState::NextKept(TFindData& data) {
         if (!Mask.Matches(name)) {
             continue;
         }
-        data.Reset(name, entry.Type, AT_FDCWD);
-        data.FPath.assign(KeptFolder).append(name);
+        data.Reset(name, entry.Type, Fd);
         // Examined now, while the folder is known to hold it: one that has gone since is not
         // shown.
         if (!data.Examine() && errno == ENOENT) {
@@ -122,15 +128,13 @@ void TFindData::Reset(std::string_view name, unsigned char type, int dirFd) {
     FName.assign(name);
     FType = type;
     FDirFd = dirFd;
-    FPath.clear();
     FExamined = TExamined::No;
 }
 
 const struct statx* TFindData::Examine() const {
     if (FExamined == TExamined::No) {
-        FExamined = StatxFollowing(FDirFd, FPath.empty() ? FName.c_str() : FPath.c_str(), FStat)
-                        ? TExamined::Yes
-                        : TExamined::Failed;
+        FExamined =
+            StatxFollowing(FDirFd, FName.c_str(), FStat) ? TExamined::Yes : TExamined::Failed;
     }
     return FExamined == TExamined::Yes ? &FStat : nullptr;
 }

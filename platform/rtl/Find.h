@@ -50,7 +50,6 @@ class TFindData {
     std::string FName;
     unsigned char FType = 0;  // d_type of the listing
     int FDirFd = -1;
-    std::string FPath;  // set when the entry is examined by its whole path instead, in no folder
     mutable TExamined FExamined = TExamined::No;
     mutable struct statx FStat {};
 };

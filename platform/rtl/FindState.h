@@ -22,21 +22,22 @@ struct TFindState {
     std::size_t Pos = 0;
     std::size_t End = 0;
     TListingCache* Keep = nullptr;
-    // Or going through a kept listing of `KeptFolder`, from entry `KeptNext` to `KeptEnd` of
-    // `Kept`; each entry is examined by its whole path, the folder being read no more.
-    std::string KeptFolder;
+    // Or going through a kept listing, from entry `KeptNext` to `KeptEnd` of `Kept`; `Fd` is then
+    // the folder opened anew (O_PATH) to examine the entries in.
     const TListingCache* Kept = nullptr;
     std::uint32_t KeptNext = 0;
     std::uint32_t KeptEnd = 0;
 
     // A search reading the open folder `fd`, or a search for one name when `fd` is -1.
     TFindState(int fd, std::string_view mask);
-    // A search through entries `first` to `last` of `kept`, the listing of `folder`.
-    TFindState(std::string folder, std::string_view mask, const TListingCache& kept,
-               std::uint32_t first, std::uint32_t last);
+    // A search through entries `first` to `last` of `kept`.
+    TFindState(int fd, std::string_view mask, const TListingCache& kept, std::uint32_t first,
+               std::uint32_t last);
     ~TFindState();
 
     bool Next(TFindData& data, std::error_code* error);
+    // Whether a kept entry is left that the mask matches; the search goes on from it.
+    bool KeptMatch();
 
   private:
     bool NextRead(TFindData& data, std::error_code* error);

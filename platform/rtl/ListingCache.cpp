@@ -2,8 +2,9 @@
 
 #include "rtl/FindState.h"
 
+#include <fcntl.h>
+
 #include <cerrno>
-#include <climits>
 #include <memory>
 
 namespace rtl {
@@ -20,17 +21,25 @@ THandle TListingCache::KeepFirstFile(const std::string& pattern, TFindData& data
 
 THandle TListingCache::FindFirstFile(const std::string& pattern, TFindData& data,
                                      std::error_code* error) {
-    TPatternParts parts = SplitPattern(pattern);
+    const TPatternParts parts = SplitPattern(pattern);
     const TListing* listing = HasWildcards(parts.Mask) ? Kept(parts.Folder) : nullptr;
     if (!listing) {
         return rtl::FindFirstFile(pattern, data, error);
     }
-    // An entry whose whole path may be too long to examine is examined in the open folder.
-    if (parts.Folder.size() + NAME_MAX >= PATH_MAX || FolderStamp(parts.Folder) != listing->Stamp) {
+    auto state = std::make_unique<TFindState>(-1, parts.Mask, *this, listing->First, listing->Last);
+    if (!state->KeptMatch()) {
+        // Nothing to examine: a look at the folder's stamp shows whether it still has nothing.
+        if (FolderStamp(parts.Folder) == listing->Stamp) {
+            return FailSearch(error, ENOENT);
+        }
         return ReadFolder(parts.Folder, parts.Mask, data, error, nullptr);
     }
-    auto state = std::make_unique<TFindState>(std::move(parts.Folder), parts.Mask, *this,
-                                              listing->First, listing->Last);
+    // Opened, not read: the matching entries are examined in the very folder whose stamp is
+    // checked.
+    state->Fd = ::open(parts.Folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (state->Fd < 0 || FolderStamp(state->Fd) != listing->Stamp) {
+        return ReadFolder(parts.Folder, parts.Mask, data, error, nullptr);
+    }
     if (!state->Next(data, error)) {
         return FailSearch(error, ENOENT);
     }
