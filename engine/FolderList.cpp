@@ -1,6 +1,7 @@
 #include "FolderList.h"
 
 #include <cstring>
+#include <stdexcept>
 
 namespace verzano {
 
@@ -53,6 +54,36 @@ void FolderList::Append(std::string_view line) {
     spans_.push_back(span);
 }
 
+void FolderList::Insert(int i, std::span<const std::string_view> lines) {
+    if (i < 0 || i > Count()) {
+        throw std::out_of_range("FolderList::Insert");
+    }
+    // With room for all of them, no append moves the buffer under a view of it that comes later.
+    std::size_t bytes = 0;
+    for (const std::string_view line : lines) {
+        bytes += line.size();
+    }
+    buffer_.reserve(buffer_.size() + bytes);
+    std::vector<Span> fresh;
+    fresh.reserve(lines.size());
+    for (const std::string_view line : lines) {
+        fresh.push_back(Store(line));
+    }
+    spans_.insert(spans_.begin() + i, fresh.begin(), fresh.end());
+}
+
+void FolderList::Erase(int first, int count) {
+    if (first < 0 || count < 0 || first + count > Count()) {
+        throw std::out_of_range("FolderList::Erase");
+    }
+    const auto begin = spans_.begin() + first;
+    for (auto s = begin; s != begin + count; ++s) {
+        live_ -= s->length;
+    }
+    spans_.erase(begin, begin + count);
+    CompactIfWasteful();
+}
+
 void FolderList::Clear() {
     std::string().swap(buffer_);
     std::vector<Span>().swap(spans_);
@@ -92,6 +123,18 @@ std::string FolderList::Text(std::string_view eol, bool finalBreak) const {
         text.append(eol);
     }
     return text;
+}
+
+bool FolderList::SameLines(const FolderList& other) const {
+    if (Count() != other.Count() || live_ != other.live_) {
+        return false;
+    }
+    for (int i = 0; i < Count(); ++i) {
+        if (Line(i) != other.Line(i)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace verzano

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,11 @@ class FolderList {
     std::string_view Line(int i) const;
     void Replace(int i, std::string_view line);
     void Append(std::string_view line);
+    // Inserts `lines` before line `i` (0 <= i <= Count()), moving the later lines' offsets once.
+    void Insert(int i, std::span<const std::string_view> lines);
+    void Insert(int i, std::string_view line) { Insert(i, std::span(&line, 1)); }
+    // Removes `count` lines from line `first` on.
+    void Erase(int first, int count);
     void Clear();
     // Room for `lines` more lines and `bytes` more bytes of line text, so that a pass that
     // rewrites or rebuilds every line grows the storage once.
@@ -41,6 +47,9 @@ class FolderList {
     // The lines joined with `eol`, followed by one more `eol` when `finalBreak` is set and the list
     // is not empty.
     std::string Text(std::string_view eol, bool finalBreak) const;
+
+    // The same lines in the same order; how they came to be (final break, storage) is not compared.
+    bool SameLines(const FolderList& other) const;
 
   private:
     struct Span {
