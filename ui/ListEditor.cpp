@@ -399,6 +399,10 @@ void ListEditor::mouseMoveEvent(QMouseEvent* event) {
     }
 }
 
+void ListEditor::mouseReleaseEvent(QMouseEvent* event) {
+    event->setAccepted(event->button() == Qt::LeftButton);
+}
+
 void ListEditor::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         return;

@@ -65,6 +65,8 @@ class ListEditor : public QAbstractScrollArea {
     bool isUndoAvailable() const { return undoStack_.canUndo(); }
     bool canPaste() const;
 
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
   public slots:
     void cut();
     void copy();
@@ -90,12 +92,12 @@ class ListEditor : public QAbstractScrollArea {
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
-    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
   private:
     friend class RowsCommand;
