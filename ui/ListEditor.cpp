@@ -20,7 +20,7 @@ namespace verzano::ui {
 
 namespace {
 
-constexpr int kMargin = 4;  // between the frame and the text, on the left
+constexpr int kMargin = 4;  // between the frame and the text, on the left and above
 
 // A new row's width is measured when an edit brings in at most this many rows; more (a paste of a
 // long list) are taken in by painting as they come into view.
@@ -438,9 +438,7 @@ void ListEditor::timerEvent(QTimerEvent* event) {
         return;
     }
     caretShown_ = !caretShown_;
-    viewport()->update(QRect(CaretX() - horizontalScrollBar()->value() + kMargin - 2,
-                             (caret_.line - verticalScrollBar()->value()) * LineHeight(), 5,
-                             LineHeight()));
+    viewport()->update(QRect(CaretPoint() - QPoint(2, 0), QSize(5, LineHeight())));
 }
 
 void ListEditor::RestartBlink() {
@@ -480,10 +478,7 @@ QVariant ListEditor::inputMethodQuery(Qt::InputMethodQuery query) const {
         case Qt::ImEnabled:
             return true;
         case Qt::ImCursorRectangle:
-            return QRect(viewport()->pos() +
-                             QPoint(CaretX() - horizontalScrollBar()->value() + kMargin,
-                                    (caret_.line - verticalScrollBar()->value()) * LineHeight()),
-                         QSize(1, LineHeight()));
+            return QRect(viewport()->pos() + CaretPoint(), QSize(1, LineHeight()));
         case Qt::ImFont:
             return font();
         case Qt::ImCursorPosition:
@@ -521,8 +516,8 @@ std::unique_ptr<QTextLayout> ListEditor::Layout(int row) const {
 }
 
 TextPosition ListEditor::PositionAt(QPoint point) const {
-    const int row = std::clamp(verticalScrollBar()->value() + point.y() / LineHeight(), 0,
-                               text_.RowCount() - 1);
+    const int row = std::clamp(verticalScrollBar()->value() + (point.y() - kMargin) / LineHeight(),
+                               0, text_.RowCount() - 1);
     const qreal x = point.x() + horizontalScrollBar()->value() - kMargin;
     return {row, Layout(row)->lineAt(0).xToCursor(x)};
 }
@@ -532,12 +527,17 @@ int ListEditor::CaretX() const {
     return qRound(Layout(caret_.line)->lineAt(0).cursorToX(column));
 }
 
+QPoint ListEditor::CaretPoint() const {
+    return {kMargin + CaretX() - horizontalScrollBar()->value(),
+            kMargin + (caret_.line - verticalScrollBar()->value()) * LineHeight()};
+}
+
 int ListEditor::LineHeight() const {
     return std::max(1, fontMetrics().lineSpacing());
 }
 
 int ListEditor::VisibleRows() const {
-    return std::max(1, viewport()->height() / LineHeight());
+    return std::max(1, (viewport()->height() - kMargin) / LineHeight());
 }
 
 void ListEditor::SeeWidth(int pixels) {
@@ -608,7 +608,7 @@ void ListEditor::paintEvent(QPaintEvent*) {
     const int height = LineHeight();
     const int top = verticalScrollBar()->value();
     const int left = kMargin - horizontalScrollBar()->value();
-    const int last = std::min(text_.RowCount(), top + viewport()->height() / height + 1);
+    const int last = std::min(text_.RowCount(), top + VisibleRows() + 1);
     const TextPosition start = SelectionStart();
     const TextPosition end = SelectionEnd();
     QTextCharFormat selected;
@@ -617,7 +617,7 @@ void ListEditor::paintEvent(QPaintEvent*) {
     painter.setPen(palette().color(QPalette::Text));
     for (int row = top; row < last; ++row) {
         const auto layout = Layout(row);
-        const QPointF at(left, (row - top) * height);
+        const QPointF at(left, kMargin + (row - top) * height);
         QList<QTextLayout::FormatRange> selection;
         if (HasSelection() && start.line <= row && row <= end.line) {
             const int from = row == start.line ? start.column : 0;

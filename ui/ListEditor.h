@@ -116,6 +116,8 @@ class ListEditor : public QAbstractScrollArea {
     std::unique_ptr<QTextLayout> Layout(int row) const;
     TextPosition PositionAt(QPoint point) const;
     int CaretX() const;
+    // The top of the caret in the viewport.
+    QPoint CaretPoint() const;
     int LineHeight() const;
     int VisibleRows() const;
     // Widens the horizontal range to take in `pixels`.

@@ -40,7 +40,7 @@ struct Editor {
         const QString text = QString::fromStdString(std::string(editor.Lines().Line(row)));
         const QFontMetrics metrics = editor.fontMetrics();
         return {4 + metrics.horizontalAdvance(text.left(column)) + 1,
-                row * metrics.lineSpacing() + metrics.lineSpacing() / 2};
+                4 + row * metrics.lineSpacing() + metrics.lineSpacing() / 2};
     }
     ListEditor editor;
 };
