@@ -1,11 +1,15 @@
 #include "FolderList.h"
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
 namespace verzano {
 
 FolderList::FolderList(std::string text) : buffer_(std::move(text)) {
+    // One allocation of the offsets instead of a doubling series: on a long list the series
+    // touches twice the memory, and fresh memory costs more than the count.
+    spans_.reserve(static_cast<std::size_t>(std::count(buffer_.begin(), buffer_.end(), '\n')) + 1);
     std::size_t start = 0;
     const std::size_t size = buffer_.size();
     while (start < size) {
@@ -123,6 +127,13 @@ std::string FolderList::Text(std::string_view eol, bool finalBreak) const {
         text.append(eol);
     }
     return text;
+}
+
+int FolderList::LongestLine() const {
+    const auto longest =
+        std::max_element(spans_.begin(), spans_.end(),
+                         [](const Span& a, const Span& b) { return a.length < b.length; });
+    return longest == spans_.end() ? -1 : static_cast<int>(longest - spans_.begin());
 }
 
 bool FolderList::SameLines(const FolderList& other) const {

@@ -48,6 +48,9 @@ class FolderList {
     // is not empty.
     std::string Text(std::string_view eol, bool finalBreak) const;
 
+    // The index of the first of the longest lines (in bytes), or -1 when there is none.
+    int LongestLine() const;
+
     // The same lines in the same order; how they came to be (final break, storage) is not compared.
     bool SameLines(const FolderList& other) const;
 

@@ -46,8 +46,6 @@ ListEditor::ListEditor(QWidget* parent) : QAbstractScrollArea(parent) {
     horizontalScrollBar()->setSingleStep(20);
 
     connect(&undoStack_, &QUndoStack::canUndoChanged, this, &ListEditor::undoAvailable);
-    connect(&undoStack_, &QUndoStack::cleanChanged, this,
-            [this](bool clean) { emit modificationChanged(!clean); });
     UpdateScrollBars();
 }
 
@@ -550,15 +548,7 @@ void ListEditor::SeeWidth(int pixels) {
 // The row longest in bytes stands for the widest; measuring every row of a long list would cost
 // more than loading it. Rows painted later widen the range if they are wider.
 void ListEditor::EstimateWidth() {
-    const FolderList& lines = text_.Lines();
-    int longest = -1;
-    std::size_t bytes = 0;
-    for (int i = 0; i < lines.Count(); ++i) {
-        if (lines.Line(i).size() > bytes) {
-            bytes = lines.Line(i).size();
-            longest = i;
-        }
-    }
+    const int longest = text_.Lines().LongestLine();
     if (longest >= 0) {
         SeeWidth(fontMetrics().horizontalAdvance(text_.Row(longest)));
     }

@@ -81,7 +81,6 @@ class ListEditor : public QAbstractScrollArea {
     void selectionChanged();
     void copyAvailable(bool available);
     void undoAvailable(bool available);
-    void modificationChanged(bool modified);
 
   protected:
     bool event(QEvent* event) override;

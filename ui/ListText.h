@@ -30,10 +30,6 @@ class ListText {
     int RowCount() const { return lines_.Count() + (finalBreak_ || lines_.Count() == 0 ? 1 : 0); }
     QString Row(int row) const;
     QStringList Rows(int first, int count) const;
-    // Bytes of the row's UTF-8 text; a cheap hint of its width.
-    std::size_t RowBytes(int row) const {
-        return row < lines_.Count() ? lines_.Line(row).size() : 0;
-    }
 
     // Replaces rows [first, first + count) with `rows` (at least one).
     void ReplaceRows(int first, int count, const QStringList& rows);

@@ -97,3 +97,9 @@ TEST(FolderList, SameLinesComparesTheLinesOnly) {
     EXPECT_FALSE(FolderList("a\n\n").SameLines(FolderList("a\n")));
     EXPECT_TRUE(FolderList("").SameLines(FolderList()));
 }
+
+TEST(FolderList, LongestLineIsTheFirstOfTheLongestInBytes) {
+    EXPECT_EQ(FolderList("a\nccc\nbb\nddd\n").LongestLine(), 1);
+    EXPECT_EQ(FolderList("ab\n\xE8\xB3\x87").LongestLine(), 1);  // one character, three bytes
+    EXPECT_EQ(FolderList("").LongestLine(), -1);
+}
