@@ -50,7 +50,7 @@ ListEditor::ListEditor(QWidget* parent) : QAbstractScrollArea(parent) {
 }
 
 ListEditor::~ListEditor() {
-    // The commands refer to this editor; they go before its text does.
+    // Emptied while the editor is whole: the stack tells this editor's signals as it empties.
     undoStack_.clear();
 }
 
