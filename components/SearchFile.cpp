@@ -95,6 +95,7 @@ bool TSearchDir::Search() {
     if (FSearching || !FOnFind.Assigned()) {
         return false;
     }
+    // A walk that does not start must not leave an earlier walk's failures to be read as its own.
     FUnlistedDirs.clear();
     const std::string base = rtl::ExpandFileName(FBaseDir);
     const std::uint32_t attributes = rtl::GetFileAttributes(base);
@@ -127,9 +128,8 @@ void TSearchDir::DoFind(const std::string& Name, const TSearchFileData& Data, bo
 }
 
 void TSearchDir::ReportBase(const std::string& base, bool isDirectory, bool& Continue) {
-    // A base that ends in '/' names no entry of its own: its record stays empty.
-    // The base's own entry: its name is a name even where it holds '*' or '?', which a folder
-    // may do here.
+    // The base's own entry, looked up by name: a folder name here may hold '*' or '?'. A base
+    // that ends in '/' names no entry of its own, and its record stays empty.
     TSearchFileData data;
     if (rtl::TFindData entry; rtl::FindEntry(base, entry)) {
         FillSearchFileData(entry, data);

@@ -164,7 +164,7 @@ THandle FindFirstFile(const std::string& pattern, TFindData& data, std::error_co
         return Fail(error, ENOENT);
     }
     if (!HasWildcards(mask)) {
-        return FindEntry(pattern, data, error) ? new TFindState(-1, mask) : INVALID_HANDLE_VALUE;
+        return FindEntry(pattern, data, error) ? new TFindState(-1, {}) : INVALID_HANDLE_VALUE;
     }
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
