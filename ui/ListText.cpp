@@ -26,17 +26,26 @@ QStringList ListText::Rows(int first, int count) const {
 
 void ListText::ReplaceRows(int first, int count, const QStringList& rows) {
     const bool toEnd = first + count == RowCount();
-    const int realEnd = std::min(first + count, lines_.Count());
-    if (realEnd > first) {
-        lines_.Erase(first, realEnd - first);
+    // The replaced rows that are lines are overwritten in place as far as the new rows go, so
+    // typing on one line of a long list moves no other line; only a difference in the number of
+    // rows moves the lines after them.
+    const int lines = std::max(0, std::min(first + count, lines_.Count()) - first);
+    const int given = static_cast<int>(rows.size());
+    const int overwritten = std::min(lines, given);
+    for (int i = 0; i < overwritten; ++i) {
+        lines_.Replace(first + i, rows[i].toStdString());
     }
-    std::vector<std::string> utf8;
-    utf8.reserve(static_cast<std::size_t>(rows.size()));
-    for (const QString& row : rows) {
-        utf8.push_back(row.toStdString());
+    if (lines > given) {
+        lines_.Erase(first + given, lines - given);
+    } else if (given > lines) {
+        std::vector<std::string> utf8;
+        utf8.reserve(static_cast<std::size_t>(given - lines));
+        for (int i = lines; i < given; ++i) {
+            utf8.push_back(rows[i].toStdString());
+        }
+        const std::vector<std::string_view> views(utf8.begin(), utf8.end());
+        lines_.Insert(first + lines, views);
     }
-    const std::vector<std::string_view> views(utf8.begin(), utf8.end());
-    lines_.Insert(first, views);
     // Up to the end of the text, every new row went in as a line; an empty last one is the piece
     // after a final line break, which is no line.
     if (toEnd) {

@@ -366,8 +366,17 @@ TEST(ListEditor, ALongListLoadsAndIsEditedAtItsEnd) {
     EXPECT_EQ(e.editor.Lines().Line(0), "folder/0");
     EXPECT_FALSE(e.editor.FinalBreak());
     EXPECT_EQ(e.editor.verticalScrollBar()->value(), e.editor.verticalScrollBar()->maximum());
-    e.editor.undo();
-    e.editor.undo();
+    QTest::keyClick(&e.editor, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(&e.editor, Qt::Key_Delete);
+    QTest::keyClick(&e.editor, Qt::Key_Return);
+    EXPECT_EQ(e.editor.LineCount(), kLines + 1);
+    EXPECT_EQ(e.editor.Lines().Line(0), "");
+    EXPECT_EQ(e.editor.Lines().Line(1), "older/0");
+    EXPECT_EQ(e.editor.Lines().Line(kLines), "folder/99999x");
+    EXPECT_EQ(e.editor.verticalScrollBar()->value(), 0);
+    for (int step = 0; step < 4; ++step) {
+        e.editor.undo();
+    }
     EXPECT_EQ(e.editor.Lines().Text("\n", e.editor.FinalBreak()), text);
 }
 
