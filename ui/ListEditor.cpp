@@ -45,7 +45,13 @@ ListEditor::ListEditor(QWidget* parent) : QAbstractScrollArea(parent) {
     verticalScrollBar()->setSingleStep(1);
     horizontalScrollBar()->setSingleStep(20);
 
-    connect(&undoStack_, &QUndoStack::canUndoChanged, this, &ListEditor::undoAvailable);
+    // The stack tells after every step; the editor tells only a change.
+    connect(&undoStack_, &QUndoStack::canUndoChanged, this, [this](bool available) {
+        if (available != undoAvailable_) {
+            undoAvailable_ = available;
+            emit undoAvailable(available);
+        }
+    });
     UpdateScrollBars();
 }
 

@@ -136,6 +136,7 @@ class ListEditor : public QAbstractScrollArea {
     int preeditCursor_ = 0;
     QBasicTimer blink_;
     bool caretShown_ = true;
+    bool undoAvailable_ = false;  // as last told by undoAvailable()
 };
 
 }  // namespace verzano::ui

@@ -220,6 +220,7 @@ TEST(ListEditor, TheLineCountFollowsTheFinalBreakRule) {
 
 TEST(ListEditor, TypingIsOneUndoStepUntilTheCaretMovesOrAnotherEditComes) {
     Editor e;
+    QSignalSpy undoAvailable(&e.editor, &ListEditor::undoAvailable);
     EXPECT_FALSE(e.editor.isModified());
     Press(e.editor, {Typed("ab"), {Qt::Key_Return}, Typed("cd"), {Qt::Key_Left}, Typed("x")});
     EXPECT_EQ(e.editor.toPlainText(), "ab\ncxd");
@@ -230,6 +231,8 @@ TEST(ListEditor, TypingIsOneUndoStepUntilTheCaretMovesOrAnotherEditComes) {
         EXPECT_EQ(e.editor.toPlainText(), step);
     }
     EXPECT_FALSE(e.editor.isUndoAvailable());
+    ASSERT_EQ(undoAvailable.count(), 2);  // on with the first step, off when all are undone
+    EXPECT_FALSE(undoAvailable.last().at(0).toBool());
     EXPECT_FALSE(e.editor.isModified());
     EXPECT_EQ(e.editor.Caret(), (TextPosition{0, 0}));
     QTest::keyClick(&e.editor, Qt::Key_Y, Qt::ControlModifier);
