@@ -1,4 +1,5 @@
 #include "FolderList.h"
+#include "Lines.h"
 
 #include <gtest/gtest.h>
 
@@ -6,15 +7,7 @@
 
 using verzano::FolderList;
 
-namespace {
-std::vector<std::string> LinesOf(const FolderList& list) {
-    std::vector<std::string> lines;
-    for (int i = 0; i < list.Count(); ++i) {
-        lines.emplace_back(list.Line(i));
-    }
-    return lines;
-}
-}  // namespace
+using verzano::test::LinesOf;
 
 TEST(FolderList, CountsLinesByTheFinalBreakRule) {
     using V = std::vector<std::string>;

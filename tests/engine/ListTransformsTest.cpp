@@ -1,20 +1,14 @@
+#include "Lines.h"
 #include "ListTransforms.h"
 #include "ScriptedHost.h"
 
 #include <gtest/gtest.h>
 
 using namespace verzano;
+using verzano::test::LinesOf;
 using verzano::test::ScriptedHost;
 
 namespace {
-
-std::vector<std::string> LinesOf(const FolderList& list) {
-    std::vector<std::string> lines;
-    for (int i = 0; i < list.Count(); ++i) {
-        lines.emplace_back(list.Line(i));
-    }
-    return lines;
-}
 
 FolderList ListOf(const std::vector<std::string>& lines) {
     FolderList list;
