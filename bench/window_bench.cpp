@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
     const double numberWindow = TimeMs(runs, freshWindow, throughWindow(&TMainForm1::F2Click));
     const double numberEngine = TimeMs(runs, nothing, [&] {
         FolderList lines = ReadList(path);
-        verzano::JoinSerialNumbers(lines, verzano::JoinPosition::Before);
+        const FolderList joined = verzano::JoinSerialNumbers(lines, verzano::JoinPosition::Before);
     });
     std::printf("number\t%.1f\t%.1f\n", numberWindow, numberEngine);
     form.reset();

@@ -258,15 +258,12 @@ void TMainForm1::S2Click() {
 }
 
 void TMainForm1::JoinNumbers(JoinPosition position) {
-    ListEdit edit(*Memo1);
-    JoinSerialNumbers(edit.Lines(), position);
-    edit.Commit();
+    Memo1->ReplaceLines(JoinSerialNumbers(Memo1->Lines(), position), Memo1->FinalBreak());
 }
 
 void TMainForm1::JoinTyped(JoinPosition position) {
-    ListEdit edit(*Memo1);
-    if (JoinText(edit.Lines(), position, *host_)) {
-        edit.Commit();
+    if (std::optional<FolderList> joined = JoinText(Memo1->Lines(), position, *host_)) {
+        Memo1->ReplaceLines(std::move(*joined), Memo1->FinalBreak());
     }
 }
 
