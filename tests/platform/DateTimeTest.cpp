@@ -64,3 +64,35 @@ TEST(FileTime, LocalDosTimesCoverOnly1980To2107) {
     }
     ::tzset();
 }
+
+TEST(FileTime, LocalTimesFollowAZoneChangeInsideAnHour) {
+    const char* savedZone = std::getenv("TZ");
+    const std::string saved = savedZone ? savedZone : "";
+    // Summer time from the last Sunday of March at 02:30 local (31 March 2024, 01:30 UTC): the
+    // hour from 01:00 UTC holds two offsets.
+    ::setenv("TZ", "XST-1XDT,M3.5.0/2:30,M10.5.0/3", 1);
+    ::tzset();
+    const struct {
+        std::int64_t utc;
+        int hour;
+        int minute;
+    } cases[] = {
+        {1711848600 - 600, 2, 20},  // 01:20 UTC, standard time
+        {1711848600 + 600, 3, 40},  // 01:40 UTC, summer time
+        {1711848600 - 600, 2, 20},  // again, after the other offset was seen
+        {1711846800, 2, 0},         // 01:00 UTC
+    };
+    for (const auto& c : cases) {
+        std::uint16_t date = 0;
+        std::uint16_t time = 0;
+        ASSERT_TRUE(rtl::FileTimeToLocalDosDateTime({c.utc}, date, time));
+        EXPECT_EQ(time >> 11, c.hour) << c.utc;
+        EXPECT_EQ((time >> 5) & 63, c.minute) << c.utc;
+    }
+    if (savedZone) {
+        ::setenv("TZ", saved.c_str(), 1);
+    } else {
+        ::unsetenv("TZ");
+    }
+    ::tzset();
+}
