@@ -126,11 +126,7 @@ std::string CollectPastLockedFolder(const std::string& base) {
 
 TEST(CollectFolderNames, SaysWhichFoldersCouldNotBeListedAfterAppending) {
     TempDir dir;
-    dir.MakeDirs("T/locked/below");
-    dir.MakeDirs("T/open/below");
-    fs::permissions(dir.Path(), fs::perms::all);
-    fs::permissions(dir / "T/locked", fs::perms::none);
-    const std::string base = dir / "T";
+    const std::string base = dir.MakeLockedTree();
     EXPECT_EQ(verzano::test::RunUnprivileged([&] {
                   const std::string failure = CollectPastLockedFolder(base);
                   std::fputs(failure.c_str(), stderr);

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <string>
 
 using rtl::EConvertError;
@@ -33,11 +34,35 @@ TEST(DateTime, FileDatesUnpackTheirBitFields) {
     EXPECT_THROW(rtl::FileDateToDateTime((2 << 21) | (30 << 16)), EConvertError);  // 30 February
 }
 
+namespace {
+
+// Sets the time zone for one test and puts the former one back.
+class ScopedZone {
+  public:
+    explicit ScopedZone(const char* zone) {
+        if (const char* saved = std::getenv("TZ")) {
+            saved_ = saved;
+        }
+        ::setenv("TZ", zone, 1);
+        ::tzset();
+    }
+    ~ScopedZone() {
+        if (saved_) {
+            ::setenv("TZ", saved_->c_str(), 1);
+        } else {
+            ::unsetenv("TZ");
+        }
+        ::tzset();
+    }
+
+  private:
+    std::optional<std::string> saved_;
+};
+
+}  // namespace
+
 TEST(FileTime, LocalDosTimesCoverOnly1980To2107) {
-    const char* savedZone = std::getenv("TZ");
-    const std::string saved = savedZone ? savedZone : "";
-    ::setenv("TZ", "JST-9", 1);
-    ::tzset();
+    const ScopedZone zone("JST-9");
     const struct {
         std::int64_t utc;
         bool ok;
@@ -57,21 +82,12 @@ TEST(FileTime, LocalDosTimesCoverOnly1980To2107) {
         EXPECT_EQ(date, c.date) << c.utc;
         EXPECT_EQ(time, c.time) << c.utc;
     }
-    if (savedZone) {
-        ::setenv("TZ", saved.c_str(), 1);
-    } else {
-        ::unsetenv("TZ");
-    }
-    ::tzset();
 }
 
 TEST(FileTime, LocalTimesFollowAZoneChangeInsideAnHour) {
-    const char* savedZone = std::getenv("TZ");
-    const std::string saved = savedZone ? savedZone : "";
     // Summer time from the last Sunday of March at 02:30 local (31 March 2024, 01:30 UTC): the
     // hour from 01:00 UTC holds two offsets.
-    ::setenv("TZ", "XST-1XDT,M3.5.0/2:30,M10.5.0/3", 1);
-    ::tzset();
+    const ScopedZone zone("XST-1XDT,M3.5.0/2:30,M10.5.0/3");
     const struct {
         std::int64_t utc;
         int hour;
@@ -89,10 +105,4 @@ TEST(FileTime, LocalTimesFollowAZoneChangeInsideAnHour) {
         EXPECT_EQ(time >> 11, c.hour) << c.utc;
         EXPECT_EQ((time >> 5) & 63, c.minute) << c.utc;
     }
-    if (savedZone) {
-        ::setenv("TZ", saved.c_str(), 1);
-    } else {
-        ::unsetenv("TZ");
-    }
-    ::tzset();
 }
