@@ -31,10 +31,14 @@ std::string_view FolderList::Line(int i) const {
     return std::string_view(buffer_).substr(s.offset, s.length);
 }
 
+bool FolderList::Owns(std::string_view line) const {
+    return !line.empty() && line.data() >= buffer_.data() &&
+           line.data() < buffer_.data() + buffer_.size();
+}
+
 FolderList::Span FolderList::Store(std::string_view line) {
     // `line` may be a view of this very buffer, which the append could move.
-    if (!line.empty() && line.data() >= buffer_.data() &&
-        line.data() < buffer_.data() + buffer_.size()) {
+    if (Owns(line)) {
         const std::string copy(line);
         return Store(copy);
     }
@@ -62,7 +66,13 @@ void FolderList::Insert(int i, std::span<const std::string_view> lines) {
     if (i < 0 || i > Count()) {
         throw std::out_of_range("FolderList::Insert");
     }
-    // With room for all of them, no append moves the buffer under a view of it that comes later.
+    // Growing the buffer moves it under any view of it: such lines are copied out first.
+    if (std::any_of(lines.begin(), lines.end(), [this](std::string_view l) { return Owns(l); })) {
+        const std::vector<std::string> copies(lines.begin(), lines.end());
+        const std::vector<std::string_view> views(copies.begin(), copies.end());
+        Insert(i, views);
+        return;
+    }
     std::size_t bytes = 0;
     for (const std::string_view line : lines) {
         bytes += line.size();

@@ -59,6 +59,7 @@ class FolderList {
         std::size_t offset;
         std::size_t length;
     };
+    bool Owns(std::string_view line) const;
     Span Store(std::string_view line);
     void CompactIfWasteful();
 
