@@ -19,10 +19,7 @@ FLAT=$PWD/$DATA/flat-1m.txt
 
 echo "== 1,000,000 lines through the window vs the engine alone (median of ${RUNS:-3} runs) =="
 while IFS=$'\t' read -r name window engine; do
-    case $name in
-        document) echo "(the editor's text document alone takes $window ms to take in the list)" ;;
-        *) verdict "$name (ms)" 1.5 "$window" "$engine" ;;
-    esac
+    verdict "$name (ms)" 1.5 "$window" "$engine"
 done < <(QT_QPA_PLATFORM=offscreen "$BUILD/bench/window_bench" "$FLAT" "${RUNS:-3}" 2>/dev/null)
 
 echo "== start to the first painted window, against a bare Qt window =="

@@ -4,7 +4,6 @@
 //   sort    window: the load, then the sort command          engine: reading, then SortLines
 //   number  window: the load, then numbers before the lines  engine: reading, then
 //   JoinSerialNumbers
-// The editor's own cost is shown too: the same text set into a bare text document.
 #include "FolderList.h"
 #include "ListTransforms.h"
 #include "MainWindow1.h"
@@ -14,7 +13,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTextDocument>
 
 #include <algorithm>
 #include <cstdio>
@@ -97,16 +95,9 @@ int main(int argc, char** argv) {
     const double numberWindow = TimeMs(runs, freshWindow, throughWindow(&TMainForm1::F2Click));
     const double numberEngine = TimeMs(runs, nothing, [&] {
         FolderList lines = ReadList(path);
-        verzano::JoinSerialNumbers(lines, verzano::JoinPosition::Before);
+        const FolderList joined = verzano::JoinSerialNumbers(lines, verzano::JoinPosition::Before);
     });
     std::printf("number\t%.1f\t%.1f\n", numberWindow, numberEngine);
     form.reset();
-
-    const QString text = QString::fromStdString(rtl::ReadTextFile(path).text);
-    const double document = TimeMs(runs, nothing, [&] {
-        QTextDocument plain;
-        plain.setPlainText(text);
-    });
-    std::printf("document\t%.1f\n", document);
     return 0;
 }

@@ -31,8 +31,7 @@ int NumberCommand(const std::vector<std::string>& words) {
     const Arguments args = Arguments::Parse(words, {"--before", "--after"}, true, 1);
     const JoinPosition position = PositionOf(args);
     ListFile list = ReadListFile(args.positional[0]);
-    JoinSerialNumbers(list.lines, position);
-    WriteList(list.lines, list.eol, list.finalBreak, args.output);
+    WriteList(JoinSerialNumbers(list.lines, position), list.eol, list.finalBreak, args.output);
     return kExitOk;
 }
 
@@ -41,8 +40,8 @@ int JoinCommand(const std::vector<std::string>& words) {
     const JoinPosition position = PositionOf(args);
     ListFile list = ReadListFile(args.positional[1]);
     CliHost host({}, args.positional[0], false);
-    JoinText(list.lines, position, host);
-    WriteList(list.lines, list.eol, list.finalBreak, args.output);
+    const std::optional<FolderList> joined = JoinText(list.lines, position, host);
+    WriteList(joined ? *joined : list.lines, list.eol, list.finalBreak, args.output);
     return kExitOk;
 }
 

@@ -43,15 +43,17 @@ std::string ReasonText(const LineFailure& failure) {
 }
 
 std::string FailureReport(const std::vector<LineFailure>& failures) {
-    std::string text =
-        "作成できなかったフォルダが " + std::to_string(failures.size()) + " 件あります。\n";
+    // Built by appending: g++ 12 -O3 warns falsely (-Wrestrict) on "literal" + std::string.
+    std::string text = "作成できなかったフォルダが ";
+    text.append(std::to_string(failures.size())).append(" 件あります。\n");
     for (std::size_t k = 0; k < failures.size() && k < kListedFailures; ++k) {
         const LineFailure& f = failures[k];
-        text +=
-            "\n" + std::to_string(f.lineNumber) + " 行目: " + f.line + " (" + ReasonText(f) + ")";
+        text.append("\n").append(std::to_string(f.lineNumber)).append(" 行目: ").append(f.line);
+        text.append(" (").append(ReasonText(f)).append(")");
     }
     if (failures.size() > kListedFailures) {
-        text += "\nほか " + std::to_string(failures.size() - kListedFailures) + " 件";
+        text.append("\nほか ").append(std::to_string(failures.size() - kListedFailures));
+        text.append(" 件");
     }
     return text;
 }

@@ -1,10 +1,15 @@
 #include "FolderList.h"
 
+#include <algorithm>
 #include <cstring>
+#include <stdexcept>
 
 namespace verzano {
 
 FolderList::FolderList(std::string text) : buffer_(std::move(text)) {
+    // One allocation of the offsets instead of a doubling series: on a long list the series
+    // touches twice the memory, and fresh memory costs more than the count.
+    spans_.reserve(static_cast<std::size_t>(std::count(buffer_.begin(), buffer_.end(), '\n')) + 1);
     std::size_t start = 0;
     const std::size_t size = buffer_.size();
     while (start < size) {
@@ -26,10 +31,14 @@ std::string_view FolderList::Line(int i) const {
     return std::string_view(buffer_).substr(s.offset, s.length);
 }
 
+bool FolderList::Owns(std::string_view line) const {
+    return !line.empty() && line.data() >= buffer_.data() &&
+           line.data() < buffer_.data() + buffer_.size();
+}
+
 FolderList::Span FolderList::Store(std::string_view line) {
     // `line` may be a view of this very buffer, which the append could move.
-    if (!line.empty() && line.data() >= buffer_.data() &&
-        line.data() < buffer_.data() + buffer_.size()) {
+    if (Owns(line)) {
         const std::string copy(line);
         return Store(copy);
     }
@@ -51,6 +60,42 @@ void FolderList::Replace(int i, std::string_view line) {
 void FolderList::Append(std::string_view line) {
     const Span span = Store(line);
     spans_.push_back(span);
+}
+
+void FolderList::Insert(int i, std::span<const std::string_view> lines) {
+    if (i < 0 || i > Count()) {
+        throw std::out_of_range("FolderList::Insert");
+    }
+    // Growing the buffer moves it under any view of it: such lines are copied out first.
+    if (std::any_of(lines.begin(), lines.end(), [this](std::string_view l) { return Owns(l); })) {
+        const std::vector<std::string> copies(lines.begin(), lines.end());
+        const std::vector<std::string_view> views(copies.begin(), copies.end());
+        Insert(i, views);
+        return;
+    }
+    std::size_t bytes = 0;
+    for (const std::string_view line : lines) {
+        bytes += line.size();
+    }
+    buffer_.reserve(buffer_.size() + bytes);
+    std::vector<Span> fresh;
+    fresh.reserve(lines.size());
+    for (const std::string_view line : lines) {
+        fresh.push_back(Store(line));
+    }
+    spans_.insert(spans_.begin() + i, fresh.begin(), fresh.end());
+}
+
+void FolderList::Erase(int first, int count) {
+    if (first < 0 || count < 0 || first + count > Count()) {
+        throw std::out_of_range("FolderList::Erase");
+    }
+    const auto begin = spans_.begin() + first;
+    for (auto s = begin; s != begin + count; ++s) {
+        live_ -= s->length;
+    }
+    spans_.erase(begin, begin + count);
+    CompactIfWasteful();
 }
 
 void FolderList::Clear() {
@@ -92,6 +137,25 @@ std::string FolderList::Text(std::string_view eol, bool finalBreak) const {
         text.append(eol);
     }
     return text;
+}
+
+int FolderList::LongestLine() const {
+    const auto longest =
+        std::max_element(spans_.begin(), spans_.end(),
+                         [](const Span& a, const Span& b) { return a.length < b.length; });
+    return longest == spans_.end() ? -1 : static_cast<int>(longest - spans_.begin());
+}
+
+bool FolderList::SameLines(const FolderList& other) const {
+    if (Count() != other.Count() || live_ != other.live_) {
+        return false;
+    }
+    for (int i = 0; i < Count(); ++i) {
+        if (Line(i) != other.Line(i)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace verzano

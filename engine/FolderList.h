@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,11 @@ class FolderList {
     std::string_view Line(int i) const;
     void Replace(int i, std::string_view line);
     void Append(std::string_view line);
+    // Inserts `lines` before line `i` (0 <= i <= Count()), moving the later lines' offsets once.
+    void Insert(int i, std::span<const std::string_view> lines);
+    void Insert(int i, std::string_view line) { Insert(i, std::span(&line, 1)); }
+    // Removes `count` lines from line `first` on.
+    void Erase(int first, int count);
     void Clear();
     // Room for `lines` more lines and `bytes` more bytes of line text, so that a pass that
     // rewrites or rebuilds every line grows the storage once.
@@ -42,11 +48,18 @@ class FolderList {
     // is not empty.
     std::string Text(std::string_view eol, bool finalBreak) const;
 
+    // The index of the first of the longest lines (in bytes), or -1 when there is none.
+    int LongestLine() const;
+
+    // The same lines in the same order; how they came to be (final break, storage) is not compared.
+    bool SameLines(const FolderList& other) const;
+
   private:
     struct Span {
         std::size_t offset;
         std::size_t length;
     };
+    bool Owns(std::string_view line) const;
     Span Store(std::string_view line);
     void CompactIfWasteful();
 

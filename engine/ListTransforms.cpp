@@ -8,26 +8,30 @@ namespace verzano {
 
 namespace {
 
-// Replaces every non-empty line with itself and `text(i)` joined at `position`; `addedBytes` is
+// Every line of `lines`, each non-empty one with `text(i)` joined at `position`; `addedBytes` is
 // about what the joins add in all.
 template <typename TextFor>
-void JoinEach(FolderList& lines, JoinPosition position, std::size_t addedBytes, TextFor text) {
-    lines.Reserve(0, lines.TextBytes() + addedBytes);
-    std::string joined;
+FolderList JoinEach(const FolderList& lines, JoinPosition position, std::size_t addedBytes,
+                    TextFor text) {
+    FolderList joined;
+    joined.Reserve(static_cast<std::size_t>(lines.Count()), lines.TextBytes() + addedBytes);
+    std::string line;
     for (int i = 0; i < lines.Count(); ++i) {
-        const std::string_view line = lines.Line(i);
-        if (line.empty()) {
+        const std::string_view original = lines.Line(i);
+        if (original.empty()) {
+            joined.Append(original);
             continue;
         }
         const std::string_view added = text(i);
-        joined.clear();
+        line.clear();
         if (position == JoinPosition::Before) {
-            joined.append(added).append(line);
+            line.append(added).append(original);
         } else {
-            joined.append(line).append(added);
+            line.append(original).append(added);
         }
-        lines.Replace(i, joined);
+        joined.Append(line);
     }
+    return joined;
 }
 
 }  // namespace
@@ -49,26 +53,25 @@ void SortLines(FolderList& lines, SortedList& listBox) {
     }
 }
 
-void JoinSerialNumbers(FolderList& lines, JoinPosition position) {
+FolderList JoinSerialNumbers(const FolderList& lines, JoinPosition position) {
     const auto count = static_cast<std::size_t>(lines.Count());
     std::string number;
-    JoinEach(lines, position, count * rtl::FormatFloat0000(count).size(),
-             [&number](int i) -> std::string_view {
-                 number = rtl::FormatFloat0000(static_cast<unsigned long long>(i) + 1);
-                 return number;
-             });
+    return JoinEach(lines, position, count * rtl::FormatFloat0000(count).size(),
+                    [&number](int i) -> std::string_view {
+                        number = rtl::FormatFloat0000(static_cast<unsigned long long>(i) + 1);
+                        return number;
+                    });
 }
 
-bool JoinText(FolderList& lines, JoinPosition position, Host& host) {
+std::optional<FolderList> JoinText(const FolderList& lines, JoinPosition position, Host& host) {
     const std::string text =
         host.InputBox(position == JoinPosition::Before ? "文字列の結合(前)" : "文字列の結合(後)",
                       " 文字列 ：", "");
     if (text.empty()) {
-        return false;
+        return std::nullopt;
     }
-    JoinEach(lines, position, static_cast<std::size_t>(lines.Count()) * text.size(),
-             [&text](int) -> std::string_view { return text; });
-    return true;
+    return JoinEach(lines, position, static_cast<std::size_t>(lines.Count()) * text.size(),
+                    [&text](int) -> std::string_view { return text; });
 }
 
 }  // namespace verzano

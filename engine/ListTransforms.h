@@ -4,6 +4,8 @@
 #include "Host.h"
 #include "SortedList.h"
 
+#include <optional>
+
 namespace verzano {
 
 // Where a join puts its text: in front of the line or at its end.
@@ -13,11 +15,14 @@ enum class JoinPosition { Before, After };
 // still holds every former line, the empty ones included.
 void SortLines(FolderList& lines, SortedList& listBox);
 
-// Joins each non-empty line's own number (its index + 1, at least four digits) to it.
-void JoinSerialNumbers(FolderList& lines, JoinPosition position);
+// The joins read the list and give the joined one, leaving `lines` as they are: the window keeps
+// the old list for undo, and nobody pays for a copy.
 
-// Asks for a text and joins it, exactly as typed, to each non-empty line; an empty answer (or a
-// cancelled prompt) changes nothing. True when the list was changed.
-bool JoinText(FolderList& lines, JoinPosition position, Host& host);
+// Each non-empty line with its own number (its index + 1, at least four digits) joined to it.
+FolderList JoinSerialNumbers(const FolderList& lines, JoinPosition position);
+
+// Asks for a text and gives each non-empty line with the text joined to it, exactly as typed;
+// nothing when the answer is empty (or the prompt was cancelled).
+std::optional<FolderList> JoinText(const FolderList& lines, JoinPosition position, Host& host);
 
 }  // namespace verzano

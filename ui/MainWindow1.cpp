@@ -5,6 +5,7 @@
 #include "CreateFolders.h"
 #include "FileDialog.h"
 #include "ListEdit.h"
+#include "ListEditor.h"
 #include "SortedListModel.h"
 #include "StatusBar.h"
 #include "WindowHost.h"
@@ -15,12 +16,10 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QListView>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusTipEvent>
-#include <QTextBlock>
 #include <QVBoxLayout>
 
 namespace verzano::ui {
@@ -114,14 +113,11 @@ void TMainForm1::BuildClientArea() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    Memo1 = new QPlainTextEdit(client);
+    Memo1 = new ListEditor(client);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    connect(Memo1, &QPlainTextEdit::textChanged, this, &TMainForm1::Memo1Change);
-    connect(Memo1, &QPlainTextEdit::cursorPositionChanged, this, &TMainForm1::Memo1SelectionChange);
-    connect(Memo1, &QPlainTextEdit::selectionChanged, this, &TMainForm1::Memo1SelectionChange);
+    connect(Memo1, &ListEditor::textChanged, this, &TMainForm1::Memo1Change);
+    connect(Memo1, &ListEditor::cursorPositionChanged, this, &TMainForm1::Memo1SelectionChange);
+    connect(Memo1, &ListEditor::selectionChanged, this, &TMainForm1::Memo1SelectionChange);
     layout->addWidget(Memo1, 1);
 
     ProgressBar1 = new QProgressBar;
@@ -206,22 +202,22 @@ void TMainForm1::FormCreate(const QStringList& arguments) {
 
 void TMainForm1::LoadDocument(const QString& fileName) {
     rtl::TextFileContents contents = rtl::ReadTextFile(fileName.toStdString());
-    Memo1->setPlainText(QString::fromStdString(contents.text));
-    Memo1->document()->setModified(false);
+    FolderList lines(std::move(contents.text));
+    const bool finalBreak = lines.EndsWithBreak();
+    Memo1->SetLines(std::move(lines), finalBreak);
     // Only a load that succeeded names the document.
     OpenDialog1->FileName = fileName;
     documentFormat_ = contents.format;
 }
 
 void TMainForm1::Memo1Change() {
-    BitBtn1->setEnabled(!Memo1->document()->isEmpty());
+    BitBtn1->setEnabled(!Memo1->IsEmpty());
 }
 
 void TMainForm1::Memo1SelectionChange() {
-    const QTextDocument& document = *Memo1->document();
-    FCaretLine = document.findBlock(Memo1->textCursor().selectionStart()).blockNumber();
-    StatusBar1->SetPanelText(
-        1, QStringLiteral("%1 / %2").arg(FCaretLine + 1).arg(LineCount(document)));
+    FCaretLine = Memo1->SelectionStart().line;
+    StatusBar1->SetPanelText(1,
+                             QStringLiteral("%1 / %2").arg(FCaretLine + 1).arg(Memo1->LineCount()));
 }
 
 void TMainForm1::Undo1Click() {
@@ -234,13 +230,12 @@ void TMainForm1::SelectAll1Click() {
 
 void TMainForm1::L1Click() {
     // The selection, or with none the character after the caret; the clipboard is left alone.
-    QTextCursor cursor = Memo1->textCursor();
-    cursor.deleteChar();
-    Memo1->setTextCursor(cursor);
+    Memo1->DeleteForward();
 }
 
 void TMainForm1::BitBtn1Click() {
-    const FolderList lines(EditorText(*Memo1->document()).toStdString());
+    // A copy: the run shows dialogs, and the editor's lines must not change under it.
+    const FolderList lines = Memo1->Lines();
     CreateFolders(lines, *host_);
 }
 
@@ -263,15 +258,12 @@ void TMainForm1::S2Click() {
 }
 
 void TMainForm1::JoinNumbers(JoinPosition position) {
-    ListEdit edit(*Memo1);
-    JoinSerialNumbers(edit.Lines(), position);
-    edit.Commit();
+    Memo1->ReplaceLines(JoinSerialNumbers(Memo1->Lines(), position), Memo1->FinalBreak());
 }
 
 void TMainForm1::JoinTyped(JoinPosition position) {
-    ListEdit edit(*Memo1);
-    if (JoinText(edit.Lines(), position, *host_)) {
-        edit.Commit();
+    if (std::optional<FolderList> joined = JoinText(Memo1->Lines(), position, *host_)) {
+        Memo1->ReplaceLines(std::move(*joined), Memo1->FinalBreak());
     }
 }
 

@@ -16,7 +16,6 @@ class QAction;
 class QFrame;
 class QListView;
 class QMenu;
-class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QToolBar;
@@ -25,6 +24,7 @@ class QToolButton;
 namespace verzano::ui {
 
 class FileDialog;
+class ListEditor;
 class SortedListModel;
 class StatusBar;
 class WindowHost;
@@ -99,7 +99,7 @@ class TMainForm1 : public QMainWindow {
     QToolButton* ToolButton1;
     QToolButton* ToolButton10;
 
-    QPlainTextEdit* Memo1;
+    ListEditor* Memo1;
     QFrame* Panel2;
     QProgressBar* ProgressBar1;
     QPushButton* BitBtn1;

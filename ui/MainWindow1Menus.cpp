@@ -1,6 +1,8 @@
 // The window's menus, edit actions and tool bar.
 #include "MainWindow1.h"
 
+#include "ListEditor.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QFrame>
@@ -8,7 +10,6 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -75,15 +76,15 @@ void TMainForm1::BuildEditActions() {
     EditCopy1 = makeAction("EditCopy1", kImageCopy, QKeySequence(Qt::CTRL | Qt::Key_C));
     EditPaste1 = makeAction("EditPaste1", kImagePaste, QKeySequence(Qt::CTRL | Qt::Key_V));
 
-    connect(EditCut1, &QAction::triggered, Memo1, &QPlainTextEdit::cut);
-    connect(EditCopy1, &QAction::triggered, Memo1, &QPlainTextEdit::copy);
-    connect(EditPaste1, &QAction::triggered, Memo1, &QPlainTextEdit::paste);
+    connect(EditCut1, &QAction::triggered, Memo1, &ListEditor::cut);
+    connect(EditCopy1, &QAction::triggered, Memo1, &ListEditor::copy);
+    connect(EditPaste1, &QAction::triggered, Memo1, &ListEditor::paste);
 
     // Cut and copy need a selection, paste needs text on the clipboard.
     EditCut1->setEnabled(false);
     EditCopy1->setEnabled(false);
-    connect(Memo1, &QPlainTextEdit::copyAvailable, EditCut1, &QAction::setEnabled);
-    connect(Memo1, &QPlainTextEdit::copyAvailable, EditCopy1, &QAction::setEnabled);
+    connect(Memo1, &ListEditor::copyAvailable, EditCut1, &QAction::setEnabled);
+    connect(Memo1, &ListEditor::copyAvailable, EditCopy1, &QAction::setEnabled);
     const auto updatePaste = [this] { EditPaste1->setEnabled(Memo1->canPaste()); };
     updatePaste();
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, updatePaste);

@@ -68,13 +68,10 @@ TEST(CollectCommand, RefusesWhatIsNotAFolder) {
 
 TEST(CollectCommand, ReportsUnlistableFoldersOnStandardErrorWithStatusOne) {
     TempDir dir;
-    dir.MakeDirs("T/locked/below");
-    dir.MakeDirs("T/open");
-    fs::permissions(dir.Path(), fs::perms::all);
-    fs::permissions(dir / "T/locked", fs::perms::none);
+    dir.MakeLockedTree();
     const ProcessResult o = Collect(dir.Path(), "T", true);
     EXPECT_EQ(o.exitCode, 1);
-    EXPECT_EQ(o.out, "/locked\n/open\n");
+    EXPECT_EQ(o.out, "/locked\n/open\n/open/below\n");
     EXPECT_EQ(o.err,
               "一覧を取得できなかったフォルダが 1 件あります。\n\n" + (dir / "T") + "/locked\n");
 }

@@ -257,11 +257,7 @@ std::string WalkPastLockedFolder(const std::string& base) {
 
 TEST(SearchDir, FolderWithoutAccessIsReportedButNotEntered) {
     TempDir dir;
-    dir.MakeDirs("T/locked/below");
-    dir.MakeDirs("T/open/below");
-    fs::permissions(dir.Path(), fs::perms::all);
-    fs::permissions(dir / "T/locked", fs::perms::none);
-    const std::string base = dir / "T";
+    const std::string base = dir.MakeLockedTree();
     EXPECT_EQ(verzano::test::RunUnprivileged(
                   [&] { return verzano::test::Failed(WalkPastLockedFolder(base)); }),
               0);

@@ -1,4 +1,5 @@
 #include "CollectFolderNames.h"
+#include "Lines.h"
 #include "ListTransforms.h"
 #include "Process.h"
 #include "ScriptedHost.h"
@@ -14,19 +15,12 @@ using verzano::CollectFolderNames;
 using verzano::FolderList;
 using verzano::SearchDir1Handler;
 using verzano::SortedList;
+using verzano::test::LinesOf;
 using verzano::test::ScriptedHost;
 using verzano::test::TempDir;
 using Lines = std::vector<std::string>;
 
 namespace {
-
-Lines LinesOf(const FolderList& list) {
-    Lines lines;
-    for (int i = 0; i < list.Count(); ++i) {
-        lines.emplace_back(list.Line(i));
-    }
-    return lines;
-}
 
 // The window's parts that the collection works on: editor lines, ListBox1, SearchDir1 with its
 // handler bound.
@@ -132,11 +126,7 @@ std::string CollectPastLockedFolder(const std::string& base) {
 
 TEST(CollectFolderNames, SaysWhichFoldersCouldNotBeListedAfterAppending) {
     TempDir dir;
-    dir.MakeDirs("T/locked/below");
-    dir.MakeDirs("T/open/below");
-    fs::permissions(dir.Path(), fs::perms::all);
-    fs::permissions(dir / "T/locked", fs::perms::none);
-    const std::string base = dir / "T";
+    const std::string base = dir.MakeLockedTree();
     EXPECT_EQ(verzano::test::RunUnprivileged([&] {
                   const std::string failure = CollectPastLockedFolder(base);
                   std::fputs(failure.c_str(), stderr);

@@ -1,4 +1,5 @@
 #include "FolderList.h"
+#include "Lines.h"
 
 #include <gtest/gtest.h>
 
@@ -6,15 +7,7 @@
 
 using verzano::FolderList;
 
-namespace {
-std::vector<std::string> LinesOf(const FolderList& list) {
-    std::vector<std::string> lines;
-    for (int i = 0; i < list.Count(); ++i) {
-        lines.emplace_back(list.Line(i));
-    }
-    return lines;
-}
-}  // namespace
+using verzano::test::LinesOf;
 
 TEST(FolderList, CountsLinesByTheFinalBreakRule) {
     using V = std::vector<std::string>;
@@ -54,4 +47,52 @@ TEST(FolderList, EditsKeepOtherLinesAndSurviveCompaction) {
     list.Clear();
     EXPECT_EQ(list.Count(), 0);
     EXPECT_EQ(list.Text("\n", true), "");
+}
+
+TEST(FolderList, InsertsAndErasesRunsOfLines) {
+    FolderList list("a\nb\nc");
+    const std::string_view added[] = {"x", "", "y"};
+    list.Insert(1, added);
+    EXPECT_EQ(LinesOf(list), (std::vector<std::string>{"a", "x", "", "y", "b", "c"}));
+    list.Insert(list.Count(), "end");
+    list.Insert(0, "start");
+    list.Erase(2, 3);
+    EXPECT_EQ(LinesOf(list), (std::vector<std::string>{"start", "a", "b", "c", "end"}));
+    EXPECT_EQ(list.TextBytes(), 11u);
+    EXPECT_THROW(list.Insert(6, "z"), std::out_of_range);
+    EXPECT_THROW(list.Erase(3, 3), std::out_of_range);
+
+    // Views of the list's own lines stay good while a run of them is inserted: the buffer grows
+    // before the first is stored.
+    FolderList big;
+    std::vector<std::string_view> own;
+    for (int i = 0; i < 100; ++i) {
+        big.Append(std::string(50, static_cast<char>('a' + i % 26)));
+    }
+    for (int i = 0; i < 100; ++i) {
+        own.push_back(big.Line(i));
+    }
+    big.Insert(0, own);
+    ASSERT_EQ(big.Count(), 200);
+    EXPECT_EQ(big.Line(99), std::string(50, 'v'));
+    EXPECT_EQ(big.Line(199), std::string(50, 'v'));
+
+    // Erasing most lines compacts the buffer; the rest keep their text.
+    big.Erase(0, 190);
+    EXPECT_EQ(big.Line(0), std::string(50, 'm'));
+    EXPECT_EQ(big.TextBytes(), 500u);
+}
+
+TEST(FolderList, SameLinesComparesTheLinesOnly) {
+    EXPECT_TRUE(FolderList("a\nb\n").SameLines(FolderList("a\r\nb")));
+    EXPECT_FALSE(FolderList("a\nb").SameLines(FolderList("a\nc")));
+    EXPECT_FALSE(FolderList("ab\n").SameLines(FolderList("a\nb")));
+    EXPECT_FALSE(FolderList("a\n\n").SameLines(FolderList("a\n")));
+    EXPECT_TRUE(FolderList("").SameLines(FolderList()));
+}
+
+TEST(FolderList, LongestLineIsTheFirstOfTheLongestInBytes) {
+    EXPECT_EQ(FolderList("a\nccc\nbb\nddd\n").LongestLine(), 1);
+    EXPECT_EQ(FolderList("ab\n\xE8\xB3\x87").LongestLine(), 1);  // one character, three bytes
+    EXPECT_EQ(FolderList("").LongestLine(), -1);
 }

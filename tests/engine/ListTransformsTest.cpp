@@ -1,20 +1,14 @@
+#include "Lines.h"
 #include "ListTransforms.h"
 #include "ScriptedHost.h"
 
 #include <gtest/gtest.h>
 
 using namespace verzano;
+using verzano::test::LinesOf;
 using verzano::test::ScriptedHost;
 
 namespace {
-
-std::vector<std::string> LinesOf(const FolderList& list) {
-    std::vector<std::string> lines;
-    for (int i = 0; i < list.Count(); ++i) {
-        lines.emplace_back(list.Line(i));
-    }
-    return lines;
-}
 
 FolderList ListOf(const std::vector<std::string>& lines) {
     FolderList list;
@@ -83,15 +77,14 @@ TEST(JoinSerialNumbers, NumbersAreLinePositionsAndEmptyLinesUseTheirs) {
     };
     for (const auto& c : cases) {
         FolderList lines = ListOf(c.in);
-        JoinSerialNumbers(lines, c.position);
-        EXPECT_EQ(LinesOf(lines), c.out);
+        EXPECT_EQ(LinesOf(JoinSerialNumbers(lines, c.position)), c.out);
     }
 }
 
 TEST(JoinSerialNumbers, GrowsPastFourDigits) {
     FolderList lines(std::string(10001, '\n') + "last");
     lines.Replace(9999, "x");
-    JoinSerialNumbers(lines, JoinPosition::Before);
+    lines = JoinSerialNumbers(lines, JoinPosition::Before);
     EXPECT_EQ(lines.Line(9999), "10000x");
     EXPECT_EQ(lines.Line(10001), "10002last");
     EXPECT_EQ(lines.Line(9998), "");
@@ -113,8 +106,9 @@ TEST(JoinText, JoinsExactlyWhatWasTyped) {
         FolderList lines = ListOf({"A", "", "B"});
         ScriptedHost host;
         host.inputs = {c.typed};
-        EXPECT_TRUE(JoinText(lines, c.position, host));
-        EXPECT_EQ(LinesOf(lines), c.out);
+        const std::optional<FolderList> joined = JoinText(lines, c.position, host);
+        ASSERT_TRUE(joined);
+        EXPECT_EQ(LinesOf(*joined), c.out);
         EXPECT_EQ(host.inputCaptions, V{c.caption});
     }
 }

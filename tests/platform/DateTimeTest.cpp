@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <string>
 
 using rtl::EConvertError;
@@ -33,11 +34,35 @@ TEST(DateTime, FileDatesUnpackTheirBitFields) {
     EXPECT_THROW(rtl::FileDateToDateTime((2 << 21) | (30 << 16)), EConvertError);  // 30 February
 }
 
+namespace {
+
+// Sets the time zone for one test and puts the former one back.
+class ScopedZone {
+  public:
+    explicit ScopedZone(const char* zone) {
+        if (const char* saved = std::getenv("TZ")) {
+            saved_ = saved;
+        }
+        ::setenv("TZ", zone, 1);
+        ::tzset();
+    }
+    ~ScopedZone() {
+        if (saved_) {
+            ::setenv("TZ", saved_->c_str(), 1);
+        } else {
+            ::unsetenv("TZ");
+        }
+        ::tzset();
+    }
+
+  private:
+    std::optional<std::string> saved_;
+};
+
+}  // namespace
+
 TEST(FileTime, LocalDosTimesCoverOnly1980To2107) {
-    const char* savedZone = std::getenv("TZ");
-    const std::string saved = savedZone ? savedZone : "";
-    ::setenv("TZ", "JST-9", 1);
-    ::tzset();
+    const ScopedZone zone("JST-9");
     const struct {
         std::int64_t utc;
         bool ok;
@@ -57,10 +82,27 @@ TEST(FileTime, LocalDosTimesCoverOnly1980To2107) {
         EXPECT_EQ(date, c.date) << c.utc;
         EXPECT_EQ(time, c.time) << c.utc;
     }
-    if (savedZone) {
-        ::setenv("TZ", saved.c_str(), 1);
-    } else {
-        ::unsetenv("TZ");
+}
+
+TEST(FileTime, LocalTimesFollowAZoneChangeInsideAnHour) {
+    // Summer time from the last Sunday of March at 02:30 local (31 March 2024, 01:30 UTC): the
+    // hour from 01:00 UTC holds two offsets.
+    const ScopedZone zone("XST-1XDT,M3.5.0/2:30,M10.5.0/3");
+    const struct {
+        std::int64_t utc;
+        int hour;
+        int minute;
+    } cases[] = {
+        {1711848600 - 600, 2, 20},  // 01:20 UTC, standard time
+        {1711848600 + 600, 3, 40},  // 01:40 UTC, summer time
+        {1711848600 - 600, 2, 20},  // again, after the other offset was seen
+        {1711846800, 2, 0},         // 01:00 UTC
+    };
+    for (const auto& c : cases) {
+        std::uint16_t date = 0;
+        std::uint16_t time = 0;
+        ASSERT_TRUE(rtl::FileTimeToLocalDosDateTime({c.utc}, date, time));
+        EXPECT_EQ(time >> 11, c.hour) << c.utc;
+        EXPECT_EQ((time >> 5) & 63, c.minute) << c.utc;
     }
-    ::tzset();
 }

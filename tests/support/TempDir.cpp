@@ -41,6 +41,14 @@ void TempDir::MakeDirs(const std::string& relative) const {
     fs::create_directories(path_ / relative);
 }
 
+std::string TempDir::MakeLockedTree() const {
+    MakeDirs("T/locked/below");
+    MakeDirs("T/open/below");
+    fs::permissions(path_, fs::perms::all);
+    fs::permissions(path_ / "T/locked", fs::perms::none);
+    return (path_ / "T").string();
+}
+
 std::string TempDir::Tree() const {
     std::vector<std::string> dirs;
     for (const auto& entry : fs::recursive_directory_iterator(path_)) {

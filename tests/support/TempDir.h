@@ -19,6 +19,10 @@ class TempDir {
     // Writes `bytes` to the file at `relative`, making its folders.
     std::string WriteFile(const std::string& relative, const std::string& bytes) const;
     void MakeDirs(const std::string& relative) const;
+    // The folder T holding "locked/below" and "open/below", where "locked" has no permissions at
+    // all and this folder is opened to every user, so that a process without root's privilege
+    // reaches T but cannot list "locked". Returns T's path.
+    std::string MakeLockedTree() const;
     // Every folder beneath the root, as sorted relative paths with '/' between levels.
     std::string Tree() const;
 

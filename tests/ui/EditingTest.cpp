@@ -6,26 +6,16 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTextBlock>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+using verzano::test::Select;
+using verzano::test::SetText;
 using verzano::test::Window;
-
-namespace {
-
-void Select(QPlainTextEdit& editor, int anchor, int position) {
-    QTextCursor cursor(editor.document());
-    cursor.setPosition(anchor);
-    cursor.setPosition(position, QTextCursor::KeepAnchor);
-    editor.setTextCursor(cursor);
-}
-
-}  // namespace
+using verzano::ui::TextPosition;
 
 TEST(LineDisplay, ShowsTheSelectionStartLineAndTheLineCount) {
     const struct {
@@ -45,7 +35,7 @@ TEST(LineDisplay, ShowsTheSelectionStartLineAndTheLineCount) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         Window window;
-        window->Memo1->setPlainText(c.text);
+        SetText(*window->Memo1, c.text);
         Select(*window->Memo1, c.anchor, c.position);
         EXPECT_EQ(window->StatusBar1->PanelText(1), c.shown);
     }
@@ -62,13 +52,13 @@ TEST(LineDisplay, AnEmptiedEditorShowsLineOneOfNone) {
 
 TEST(CreationButton, IsEnabledExactlyWhenTheTextIsNotEmpty) {
     Window window;
-    QPlainTextEdit& memo = *window->Memo1;
+    verzano::ui::ListEditor& memo = *window->Memo1;
     const struct {
         const char* text;
         bool enabled;
     } cases[] = {{" ", true}, {"\n", true}, {"", false}, {"name", true}, {"", false}};
     for (const auto& c : cases) {
-        memo.setPlainText(c.text);
+        SetText(memo, c.text);
         EXPECT_EQ(window->BitBtn1->isEnabled(), c.enabled) << '"' << c.text << '"';
     }
     QTest::keyClicks(&memo, "ab");
@@ -80,9 +70,9 @@ TEST(CreationButton, IsEnabledExactlyWhenTheTextIsNotEmpty) {
 
 TEST(EditCommands, DeleteTakesTheSelectionOrTheNextCharacterAndNeverTheClipboard) {
     Window window;
-    QPlainTextEdit& memo = *window->Memo1;
+    verzano::ui::ListEditor& memo = *window->Memo1;
     QGuiApplication::clipboard()->setText("kept");
-    memo.setPlainText("abcdef");
+    SetText(memo, "abcdef");
 
     Select(memo, 1, 3);
     window->L1->trigger();
@@ -91,7 +81,7 @@ TEST(EditCommands, DeleteTakesTheSelectionOrTheNextCharacterAndNeverTheClipboard
     Select(memo, 2, 2);  // no selection: the character after the caret goes
     window->L1->trigger();
     EXPECT_EQ(memo.toPlainText(), "adf");
-    EXPECT_EQ(memo.textCursor().position(), 2);
+    EXPECT_EQ(memo.Caret(), (TextPosition{0, 2}));
 
     Select(memo, 3, 3);  // at the end there is nothing after the caret
     window->L1->trigger();
@@ -110,8 +100,8 @@ TEST(EditCommands, DeleteTakesTheSelectionOrTheNextCharacterAndNeverTheClipboard
 
 TEST(EditCommands, CutAndCopyNeedASelectionPasteNeedsClipboardText) {
     Window window;
-    QPlainTextEdit& memo = *window->Memo1;
-    memo.setPlainText("one two");
+    verzano::ui::ListEditor& memo = *window->Memo1;
+    SetText(memo, "one two");
     for (QObject* client :
          {static_cast<QObject*>(window->Cut1), static_cast<QObject*>(window->Copy1)}) {
         EXPECT_FALSE(qobject_cast<QAction*>(client)->isEnabled());
@@ -141,10 +131,10 @@ TEST(EditCommands, CutAndCopyNeedASelectionPasteNeedsClipboardText) {
 
 TEST(EditCommands, SelectAllAndUndoActOnTheEditor) {
     Window window;
-    QPlainTextEdit& memo = *window->Memo1;
+    verzano::ui::ListEditor& memo = *window->Memo1;
     QTest::keyClicks(&memo, "abc");
     window->SelectAll1->trigger();
-    EXPECT_EQ(memo.textCursor().selectedText(), "abc");
+    EXPECT_EQ(memo.SelectedText(), "abc");
     window->ToolButton7->click();
     EXPECT_EQ(memo.toPlainText(), "");
 }

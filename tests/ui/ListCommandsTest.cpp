@@ -5,7 +5,6 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QListView>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -14,6 +13,7 @@
 #include <gtest/gtest.h>
 
 using verzano::Answer;
+using verzano::test::SetText;
 using verzano::test::TempDir;
 using verzano::test::Window;
 using verzano::ui::TMainForm1;
@@ -45,25 +45,25 @@ TEST(ListCommands, RewriteTheListAsOneUndoableChange) {
     for (const ListCase& c : kListCases) {
         SCOPED_TRACE(c.command);
         Window window;
-        QPlainTextEdit& memo = *window->Memo1;
-        memo.setPlainText(c.before);
+        verzano::ui::ListEditor& memo = *window->Memo1;
+        SetText(memo, c.before);
         if (c.typed) {
             window.dialogs.script.inputs.push_back(c.typed);
         }
 
         (window.form.get()->*c.item)->trigger();
         EXPECT_EQ(memo.toPlainText(), QString::fromUtf8(c.after));
-        EXPECT_TRUE(memo.document()->isModified());
+        EXPECT_TRUE(memo.isModified());
 
         window->Undo1->trigger();
         EXPECT_EQ(memo.toPlainText(), QString::fromUtf8(c.before));
-        EXPECT_FALSE(memo.document()->isUndoAvailable());
+        EXPECT_FALSE(memo.isUndoAvailable());
     }
 }
 
 TEST(ListCommands, AnUndoTakesBackTheCommandOnlyNotTheTypingBefore) {
     Window window;
-    QPlainTextEdit& memo = *window->Memo1;
+    verzano::ui::ListEditor& memo = *window->Memo1;
     QTest::keyClicks(&memo, "b");
     QTest::keyClick(&memo, Qt::Key_Return);
     QTest::keyClicks(&memo, "a");
@@ -77,7 +77,7 @@ TEST(ListCommands, AnUndoTakesBackTheCommandOnlyNotTheTypingBefore) {
 
 TEST(ListCommands, TheSortLeavesEveryFormerLineInTheHiddenList) {
     Window window;
-    window->Memo1->setPlainText("b\n\na\n");
+    SetText(*window->Memo1, "b\n\na\n");
     window->S2->trigger();
     const QAbstractItemModel& items = *window->ListBox1->model();
     ASSERT_EQ(items.rowCount(), 3);
@@ -89,12 +89,12 @@ TEST(ListCommands, TheSortLeavesEveryFormerLineInTheHiddenList) {
 TEST(ListCommands, AnEmptyOrCancelledTextChangesNothing) {
     for (QAction* TMainForm1::*item : {&TMainForm1::F1, &TMainForm1::B1}) {
         Window window;
-        window->Memo1->setPlainText("A\nB\n");
+        SetText(*window->Memo1, "A\nB\n");
         window.dialogs.script.inputs.push_back("");
         (window.form.get()->*item)->trigger();
         EXPECT_EQ(window->Memo1->toPlainText(), "A\nB\n");
-        EXPECT_FALSE(window->Memo1->document()->isModified());
-        EXPECT_FALSE(window->Memo1->document()->isUndoAvailable());
+        EXPECT_FALSE(window->Memo1->isModified());
+        EXPECT_FALSE(window->Memo1->isUndoAvailable());
         EXPECT_EQ(window.dialogs.script.inputCaptions,
                   std::vector<std::string>{item == &TMainForm1::F1 ? "文字列の結合(前)"
                                                                    : "文字列の結合(後)"});
@@ -103,10 +103,10 @@ TEST(ListCommands, AnEmptyOrCancelledTextChangesNothing) {
 
 TEST(ListCommands, ASortThatChangesNothingLeavesTheDocumentUnmodified) {
     Window window;
-    window->Memo1->setPlainText("a\nb\n");
+    SetText(*window->Memo1, "a\nb\n");
     window->S2->trigger();
-    EXPECT_FALSE(window->Memo1->document()->isModified());
-    EXPECT_FALSE(window->Memo1->document()->isUndoAvailable());
+    EXPECT_FALSE(window->Memo1->isModified());
+    EXPECT_FALSE(window->Memo1->isUndoAvailable());
 }
 
 TEST(Collection, AppendsTheSortedNamesBeneathThePickedFolderAsOneChange) {
@@ -116,8 +116,8 @@ TEST(Collection, AppendsTheSortedNamesBeneathThePickedFolderAsOneChange) {
     }
     picked.WriteFile("A/file.txt", "");
     Window window;
-    QPlainTextEdit& memo = *window->Memo1;
-    memo.setPlainText("L1\nL2\n");
+    verzano::ui::ListEditor& memo = *window->Memo1;
+    SetText(memo, "L1\nL2\n");
     window.dialogs.script.folders.push_back(picked.Path().string());
 
     window->ToolButton1->click();
@@ -126,7 +126,7 @@ TEST(Collection, AppendsTheSortedNamesBeneathThePickedFolderAsOneChange) {
     EXPECT_EQ(window.dialogs.script.browseTitles,
               std::vector<std::string>{"フォルダ名の取得(サブフォルダ含む)"});
     EXPECT_EQ(window->ListBox1->model()->rowCount(), 5);  // the picked folder's empty name too
-    EXPECT_TRUE(memo.document()->isModified());
+    EXPECT_TRUE(memo.isModified());
     window->Undo1->trigger();
     EXPECT_EQ(memo.toPlainText(), "L1\nL2\n");
 
@@ -140,17 +140,17 @@ TEST(Collection, AppendsTheSortedNamesBeneathThePickedFolderAsOneChange) {
 
 TEST(Collection, CancellingTheBrowserChangesNothing) {
     Window window;
-    window->Memo1->setPlainText("L1");
+    SetText(*window->Memo1, "L1");
     window.dialogs.script.folders.push_back("");
     window->G1->trigger();
     EXPECT_EQ(window->Memo1->toPlainText(), "L1");
-    EXPECT_FALSE(window->Memo1->document()->isModified());
+    EXPECT_FALSE(window->Memo1->isModified());
 }
 
 TEST(CreationRun, CreatesTheFoldersWhileTheBarAdvancesThenOffersTheDestination) {
     TempDir destination;
     Window window;
-    window->Memo1->setPlainText(QString::fromUtf8("資料/2026\n\n報告 書\n\n"));
+    SetText(*window->Memo1, QString::fromUtf8("資料/2026\n\n報告 書\n\n"));
     window.dialogs.script.folders.push_back(destination.Path().string() + "/");
     window.dialogs.script.answers.push_back(Answer::Yes);
     int barAtQuestion = -1;
@@ -167,12 +167,12 @@ TEST(CreationRun, CreatesTheFoldersWhileTheBarAdvancesThenOffersTheDestination) 
     EXPECT_EQ(window->ProgressBar1->maximum(), 4);
     EXPECT_EQ(window->ProgressBar1->value(), 0);
     EXPECT_EQ(script.openedFolders, std::vector<std::string>{destination.Path().string()});
-    EXPECT_FALSE(window->Memo1->document()->isModified());
+    EXPECT_FALSE(window->Memo1->isModified());
 }
 
 TEST(CreationRun, CancellingTheBrowserLeavesEverythingUntouched) {
     Window window;
-    window->Memo1->setPlainText("a\n");
+    SetText(*window->Memo1, "a\n");
     window.dialogs.script.folders.push_back("");
     window->BitBtn1->click();
     EXPECT_TRUE(window.dialogs.script.positions.empty());
@@ -202,7 +202,7 @@ TEST(CreationRun, TheBarIsRepaintedDuringTheRunOnlyWhenItsPictureChanges) {
     for (int i = 0; i < kLines; ++i) {
         list += QString::number(i) + "\n";
     }
-    window->Memo1->setPlainText(list);
+    SetText(*window->Memo1, list);
     window.dialogs.script.folders.push_back(destination.Path().string());
     window.dialogs.script.answers.push_back(Answer::No);
     PaintCounter counter;

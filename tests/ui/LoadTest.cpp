@@ -3,7 +3,6 @@
 #include "Window.h"
 
 #include <QDir>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -35,14 +34,14 @@ TEST_F(CommandLine, LoadsEveryTextArgumentInTurnAndTheLastStays) {
     const Window window({"a.txt", "list.text", "missing.txt", "b.TXT"});
     EXPECT_EQ(window->Memo1->toPlainText(), "from b\nsecond\n");
     EXPECT_EQ(window->OpenDialog1->FileName, "b.TXT");  // relative, as typed
-    EXPECT_FALSE(window->Memo1->document()->isModified());
-    EXPECT_FALSE(window->Memo1->document()->isUndoAvailable());
+    EXPECT_FALSE(window->Memo1->isModified());
+    EXPECT_FALSE(window->Memo1->isUndoAvailable());
     EXPECT_TRUE(window->BitBtn1->isEnabled());
 }
 
 TEST_F(CommandLine, WithoutArgumentsTheDocumentIsNewAndEmpty) {
     const Window window({"missing.txt", "notes.doc"});
-    EXPECT_TRUE(window->Memo1->document()->isEmpty());
+    EXPECT_TRUE(window->Memo1->IsEmpty());
     EXPECT_EQ(window->OpenDialog1->FileName, QString::fromUtf8("新規テキスト文書.txt"));
     EXPECT_FALSE(window->BitBtn1->isEnabled());
 }

@@ -7,7 +7,6 @@
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -187,11 +186,10 @@ TEST(WindowStructure, WindowEditorPanelAndHiddenList) {
     const QPoint desktopCentre = QGuiApplication::primaryScreen()->virtualGeometry().center();
     EXPECT_LE((form.geometry().center() - desktopCentre).manhattanLength(), 1);
 
-    EXPECT_EQ(form.Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
     EXPECT_EQ(form.Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(form.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(form.Memo1->font(), form.font());
-    EXPECT_TRUE(form.Memo1->document()->isEmpty());
+    EXPECT_TRUE(form.Memo1->IsEmpty());
 
     EXPECT_EQ(form.ProgressBar1->minimum(), 0);
     EXPECT_EQ(form.ProgressBar1->maximum(), 100);

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "FileDialog.h"
+#include "FolderList.h"
+#include "ListEditor.h"
 #include "MainWindow1.h"
 #include "ScriptedDialogs.h"
 
+#include <QString>
 #include <QStringList>
 
 #include <memory>
@@ -20,5 +23,24 @@ struct Window {
     ScriptedDialogs dialogs;  // outlives the window
     std::unique_ptr<ui::TMainForm1> form;
 };
+
+// Loads `text` into the editor as a file's text would be.
+inline void SetText(ui::ListEditor& editor, const QString& text) {
+    FolderList lines(text.toStdString());
+    const bool finalBreak = lines.EndsWithBreak();
+    editor.SetLines(std::move(lines), finalBreak);
+}
+
+// The (row, column) of a character offset into the editor's text.
+inline ui::TextPosition At(const ui::ListEditor& editor, int offset) {
+    const QString before = editor.toPlainText().left(offset);
+    const int row = static_cast<int>(before.count(u'\n'));
+    return {row, static_cast<int>(before.size() - before.lastIndexOf(u'\n') - 1)};
+}
+
+// Selects from one character offset to another.
+inline void Select(ui::ListEditor& editor, int anchor, int caret) {
+    editor.SetSelection(At(editor, anchor), At(editor, caret));
+}
 
 }  // namespace verzano::test
