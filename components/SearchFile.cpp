@@ -1,5 +1,6 @@
 #include "SearchFile.h"
 
+#include "WalkedFolders.h"
 #include "classes/Palette.h"
 #include "rtl/Abort.h"
 #include "rtl/FileAttributes.h"
@@ -225,7 +226,14 @@ bool TSearchFile::Search() {
         const bool recursive = FRecursive;
         if (recursive) {
             FSearchDir->SetBaseDir(FDirectory);
-            FSearchDir->Search();
+            // Without OnFindDir nothing sees the folder phase, so the folders may be found in
+            // whatever way costs least, as long as they come in the walk's order.
+            if (FOnFindDir.Assigned() ||
+                !ListWalkedFolders(rtl::ExpandFileName(FDirectory), FDirList, FListings)) {
+                FDirList.clear();
+                FListings.Clear();
+                FSearchDir->Search();
+            }
         } else {
             FDirList.push_back(rtl::ExpandFileName(FDirectory));
         }

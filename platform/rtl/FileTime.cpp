@@ -1,5 +1,6 @@
 #include "rtl/FileTime.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <limits>
@@ -54,19 +55,24 @@ bool FileTimeToLocalDosDateTime(TFileTime time, std::uint16_t& dosDate, std::uin
     if (!offset) {
         return false;
     }
-    const std::time_t shifted = static_cast<std::time_t>(time.UnixSeconds + *offset);
-    std::tm local{};
-    if (!::gmtime_r(&shifted, &local)) {
+    // Calendar arithmetic: gmtime_r would take the zone lock once more for every time.
+    using namespace std::chrono;
+    constexpr sys_days first = 1980y / January / 1;
+    constexpr sys_days end = 2108y / January / 1;
+    const sys_seconds local{seconds{time.UnixSeconds + *offset}};
+    if (local < first || local >= end) {
         return false;
     }
-    const int year = local.tm_year + 1900;
-    if (year < 1980 || year > 2107) {
-        return false;
-    }
-    dosDate = static_cast<std::uint16_t>(((year - 1980) << 9) | ((local.tm_mon + 1) << 5) |
-                                         local.tm_mday);
-    dosTime = static_cast<std::uint16_t>((local.tm_hour << 11) | (local.tm_min << 5) |
-                                         (local.tm_sec / 2));
+    const sys_days day = floor<days>(local);
+    const year_month_day date{day};
+    const hh_mm_ss clock{local - day};
+    const int year = static_cast<int>(date.year());
+    dosDate = static_cast<std::uint16_t>(((year - 1980) << 9) |
+                                         (static_cast<unsigned>(date.month()) << 5) |
+                                         static_cast<unsigned>(date.day()));
+    dosTime =
+        static_cast<std::uint16_t>((clock.hours().count() << 11) | (clock.minutes().count() << 5) |
+                                   (clock.seconds().count() / 2));
     return true;
 }
 

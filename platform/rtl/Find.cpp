@@ -147,6 +147,10 @@ bool TFindData::IsDirectory() const {
     return st && S_ISDIR(st->stx_mode);
 }
 
+bool TFindData::ListedAsDirectory() const {
+    return FType == DT_DIR;
+}
+
 std::uint32_t TFindData::Attributes() const {
     if (const struct statx* st = Examine()) {
         return AttributesOf(st->stx_mode, FName);

@@ -5,6 +5,8 @@
 
 #include <sys/stat.h>
 
+#include <QHashFunctions>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -31,6 +33,9 @@ class TFindData {
   public:
     const std::string& FileName() const { return FName; }
     bool IsDirectory() const;
+    // Whether the listing itself tells that the entry is a directory: not a link to one, and not
+    // an entry whose type the file system leaves to be examined.
+    bool ListedAsDirectory() const;
     std::uint32_t Attributes() const;  // the fa* bits of FileAttributes.h
     std::int64_t Size() const;
     // No creation time where the file system keeps none.
@@ -85,7 +90,9 @@ std::optional<TFileId> GetFileId(const std::string& path);
 }  // namespace rtl
 
 namespace rtl {
+// Inode numbers of one file system often share their low bits (one per allocation group), which
+// QHash takes its buckets from: every bit of both numbers is mixed in.
 inline std::size_t qHash(const TFileId& id, std::size_t seed = 0) noexcept {
-    return static_cast<std::size_t>((id.Inode * 0x9E3779B97F4A7C15ULL) ^ id.Device) ^ seed;
+    return qHashMulti(seed, id.Device, id.Inode);
 }
 }  // namespace rtl

@@ -57,7 +57,7 @@ std::optional<TFolderStamp> FolderStamp(const std::string& path) {
     return StampAt(AT_FDCWD, path.c_str(), 0);
 }
 
-std::optional<TFolderStamp> ListingStamp(int fd) {
+std::optional<TListingStamp> ListingStamp(int fd) {
     // The clock first: any change after the stamp is taken gets a time at least this.
     const std::int64_t now = Now(CLOCK_REALTIME_COARSE);
     const std::optional<TFolderStamp> stamp = FolderStamp(fd);
@@ -67,11 +67,8 @@ std::optional<TFolderStamp> ListingStamp(int fd) {
     // Times without nanoseconds come from a file system that keeps whole (or even) seconds.
     const bool coarse = stamp->ModifiedNsec == 0 || stamp->ChangedNsec == 0;
     const std::int64_t settled = now - (coarse ? 2 * kNsecPerSec : ClockTick());
-    if (Nanoseconds(stamp->ModifiedSec, stamp->ModifiedNsec) >= settled ||
-        Nanoseconds(stamp->ChangedSec, stamp->ChangedNsec) >= settled) {
-        return std::nullopt;
-    }
-    return stamp;
+    return TListingStamp{*stamp, Nanoseconds(stamp->ModifiedSec, stamp->ModifiedNsec) < settled &&
+                                     Nanoseconds(stamp->ChangedSec, stamp->ChangedNsec) < settled};
 }
 
 }  // namespace rtl

@@ -25,10 +25,15 @@ struct TFolderStamp {
 std::optional<TFolderStamp> FolderStamp(int fd);
 std::optional<TFolderStamp> FolderStamp(const std::string& path);
 
-// The stamp of the open folder `fd` as the mark of a listing about to be read from it. None also
-// when the folder changed so recently that a further change could leave its times as they are:
-// the file system takes them from a clock that moves by ticks (by whole seconds on some file
-// systems), so only times older than that step prove a later, equal stamp unchanged.
-std::optional<TFolderStamp> ListingStamp(int fd);
+// The stamp of the open folder `fd` as the mark of a listing about to be read from it, and whether
+// an equal stamp later proves the folder unchanged. It does not when the folder changed so
+// recently that a further change could leave its times as they are: the file system takes them
+// from a clock that moves by ticks (by whole seconds on some file systems), so only times older
+// than that step prove anything.
+struct TListingStamp {
+    TFolderStamp Stamp;
+    bool Proves;
+};
+std::optional<TListingStamp> ListingStamp(int fd);
 
 }  // namespace rtl

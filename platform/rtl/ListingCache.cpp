@@ -46,6 +46,36 @@ THandle TListingCache::FindFirstFile(const std::string& pattern, TFindData& data
     return state.release();
 }
 
+std::optional<TFileId> TListingCache::Read(const std::string& folder, int fd,
+                                           const std::function<void(const TFindData&)>& visit,
+                                           std::error_code& error) {
+    const std::optional<TFileId> id = Begin(folder, fd);
+    if (!id) {
+        error = std::error_code(errno, std::generic_category());
+        return std::nullopt;
+    }
+    TFindState state(fd, "*");
+    state.Keep = this;
+    TFindData entry;
+    while (state.Next(entry, &error)) {
+        visit(entry);
+    }
+    // The caller's folder: read here, closed by the caller.
+    state.Fd = -1;
+    return id;
+}
+
+void TListingCache::Arrange(const std::vector<std::uint32_t>& order) {
+    std::vector<TListing> arranged;
+    arranged.reserve(order.size());
+    for (const std::uint32_t listing : order) {
+        arranged.push_back(FListings[listing]);
+    }
+    FListings = std::move(arranged);
+    FByFolder.clear();
+    FNext = 0;
+}
+
 void TListingCache::Clear() {
     // Swapped out rather than cleared, so that the memory goes too.
     std::unordered_map<std::string_view, std::uint32_t>().swap(FByFolder);
@@ -57,7 +87,8 @@ void TListingCache::Clear() {
 
 const TListingCache::TListing* TListingCache::Kept(std::string_view folder) {
     if (FNext < FListings.size() && Text(FListings[FNext].Folder) == folder) {
-        return &FListings[FNext++];
+        const TListing& listing = FListings[FNext++];
+        return listing.Proves ? &listing : nullptr;
     }
     if (FByFolder.empty()) {
         FByFolder.reserve(FListings.size());
@@ -70,19 +101,20 @@ const TListingCache::TListing* TListingCache::Kept(std::string_view folder) {
         return nullptr;
     }
     FNext = found->second + 1;
-    return &FListings[found->second];
+    const TListing& listing = FListings[found->second];
+    return listing.Proves ? &listing : nullptr;
 }
 
-bool TListingCache::Begin(const std::string& folder, int fd) {
-    const std::optional<TFolderStamp> stamp = ListingStamp(fd);
+std::optional<TFileId> TListingCache::Begin(const std::string& folder, int fd) {
+    const std::optional<TListingStamp> stamp = ListingStamp(fd);
     if (!stamp) {
-        return false;
+        return std::nullopt;
     }
     // The index holds views of the texts, which may move now.
     FByFolder.clear();
     const auto first = static_cast<std::uint32_t>(FEntries.size());
-    FReading = {Store(folder), *stamp, first, first};
-    return true;
+    FReading = {Store(folder), stamp->Stamp, stamp->Proves, first, first};
+    return stamp->Stamp.Id;
 }
 
 void TListingCache::Add(std::string_view name, unsigned char type) {

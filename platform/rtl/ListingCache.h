@@ -6,6 +6,8 @@
 #include "rtl/FolderStamp.h"
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -33,6 +35,21 @@ class TListingCache {
                           std::error_code* error = nullptr);
     // A search started here ends with FindClose before the cache is used again.
 
+    // Reads the open folder `fd`, which the path `folder` (ending in '/') names, to its end,
+    // handing every entry to `visit` in the order read (dot entries included; each may be
+    // examined during the visit) and keeping the listing for FindFirstFile. Gives the folder's
+    // identity, or none when the folder cannot even be examined (nothing is read then); `error`
+    // tells whether it was read to its end. `fd` stays open.
+    std::optional<TFileId> Read(const std::string& folder, int fd,
+                                const std::function<void(const TFindData&)>& visit,
+                                std::error_code& error);
+
+    // How many listings are kept; each Read of a folder to its end keeps one more.
+    std::size_t Size() const { return FListings.size(); }
+    // Puts the kept listings in the order the folders are going to be searched in: `order`
+    // gives the positions (as counted by Size) of the listings to keep, each once.
+    void Arrange(const std::vector<std::uint32_t>& order);
+
     // Forgets every kept listing and frees their memory.
     void Clear();
 
@@ -52,14 +69,15 @@ class TListingCache {
     struct TListing {
         TText Folder;  // ending in '/'
         TFolderStamp Stamp;
+        bool Proves;          // whether an equal stamp later shows the folder unchanged
         std::uint32_t First;  // in FEntries
         std::uint32_t Last;
     };
 
-    // Keeping the listing of `folder` about to be read from `fd`: Begin (false when the folder's
-    // stamp could not prove it unchanged later; nothing is kept then), Add each entry read, End
-    // when the folder has been read to its end.
-    bool Begin(const std::string& folder, int fd);
+    // Keeping the listing of `folder` about to be read from `fd`: Begin (which gives the
+    // folder's identity, or none when its stamp cannot be read; nothing is kept then), Add each
+    // entry read, End when the folder has been read to its end.
+    std::optional<TFileId> Begin(const std::string& folder, int fd);
     void Add(std::string_view name, unsigned char type);
     void End();
 

@@ -87,9 +87,14 @@ struct Folder {
     }
 };
 
+// The folder's stamp; with `listing`, only a stamp that proves a listing read now.
 std::optional<rtl::TFolderStamp> StampOf(const std::string& folder, bool listing) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const auto stamp = listing ? rtl::ListingStamp(fd) : rtl::FolderStamp(fd);
+    std::optional<rtl::TFolderStamp> stamp = rtl::FolderStamp(fd);
+    if (listing) {
+        const auto marked = rtl::ListingStamp(fd);
+        stamp = marked && marked->Proves ? std::optional(marked->Stamp) : std::nullopt;
+    }
     ::close(fd);
     return stamp;
 }

@@ -19,7 +19,8 @@ bool Settled(const std::string& folder) {
     if (fd < 0) {
         return false;
     }
-    const bool settled = rtl::ListingStamp(fd).has_value();
+    const auto stamp = rtl::ListingStamp(fd);
+    const bool settled = stamp && stamp->Proves;
     ::close(fd);
     return settled;
 }
