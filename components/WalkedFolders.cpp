@@ -10,8 +10,6 @@
 #include <climits>
 #include <cstdint>
 
-#include <QSet>
-
 namespace components {
 
 namespace {
@@ -100,7 +98,7 @@ class TWalkedFolders {
         bool placeable = true;
         const auto kept = static_cast<std::uint32_t>(FListings.Size());
         std::error_code error;
-        const std::optional<rtl::TFileId> id = FListings.Read(
+        const std::optional<rtl::TFolderStamp> stamp = FListings.Read(
             folder, fd,
             [&](const rtl::TFindData& entry) {
                 const std::string& name = entry.FileName();
@@ -118,11 +116,9 @@ class TWalkedFolders {
             FFolders[index].Listing = kept;
         }
         // Folders read before an error stay found, as the walk reports them too.
-        if (!placeable || !id || FEntered.contains(*id)) {
-            return false;
-        }
-        FEntered.insert(*id);
-        return true;
+        // Without links, only a mount can show a folder a second time, and one of the two is then
+        // a mount's root: the base may be one, no other folder.
+        return placeable && stamp && (index == 0 || !stamp->MountRoot);
     }
 
     // The folders in the walk's order, and their listings too, the order the finder asks for them.
@@ -151,7 +147,6 @@ class TWalkedFolders {
     rtl::TListingCache& FListings;
     std::vector<TFolder> FFolders;
     std::vector<TOpenFolder> FOpen;  // from the base down to the folder being read
-    QSet<rtl::TFileId> FEntered;
 };
 
 }  // namespace

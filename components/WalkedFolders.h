@@ -18,8 +18,8 @@ namespace components {
 // handler runs in between.
 //
 // False when the tree holds what only the walk itself can place in its order (a link to a folder,
-// a folder reached twice as a mount within itself can be, an entry whose type only an examination
-// tells), or when it is deeper than the files the process may open: `folders` and `listings` then
+// a mount, which may show a folder a second time, an entry whose type only an examination tells),
+// or when it is deeper than the files the process may open: `folders` and `listings` then
 // hold part of the answer, to be discarded.
 bool ListWalkedFolders(const std::string& base, std::vector<std::string>& folders,
                        rtl::TListingCache& listings);

@@ -1,5 +1,6 @@
 #include "rtl/FileTime.h"
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -25,24 +26,32 @@ std::optional<long> OffsetAt(std::time_t t) {
 // localtime_r takes a lock and consults the zone rules on every call, and a walk converts three
 // times of every entry, mostly within a few hours. A zone changes its offset at most once within
 // an hour, so an hour whose first and last second have the same offset has it throughout: the
-// offset is kept per hour, and the rest is arithmetic.
+// offsets of the hours met last are kept, and the rest is arithmetic.
 std::optional<long> LocalOffset(std::int64_t seconds) {
-    thread_local std::int64_t cachedHour = std::numeric_limits<std::int64_t>::min();
-    thread_local long cachedOffset = 0;
-    thread_local std::string cachedZone;
-    // The zone may be switched through TZ while the program runs; the kept hour is its own.
+    struct TKeptHour {
+        std::int64_t Hour = std::numeric_limits<std::int64_t>::min();
+        long Offset = 0;
+    };
+    // Creation, write and access times usually fall in different hours: one place for each hour
+    // of a short run of hours.
+    thread_local std::array<TKeptHour, 16> kept;
+    thread_local std::string keptZone;
+    // The zone may be switched through TZ while the program runs; the kept hours are its own.
     const char* zone = std::getenv("TZ");
     const std::string_view zoneNow = zone ? zone : "";
+    if (zoneNow != keptZone) {
+        kept.fill({});
+        keptZone.assign(zoneNow);
+    }
     const std::int64_t hour = seconds >= 0 ? seconds / kHour : (seconds - kHour + 1) / kHour;
-    if (hour == cachedHour && zoneNow == cachedZone) {
-        return cachedOffset;
+    TKeptHour& place = kept[static_cast<std::uint64_t>(hour) % kept.size()];
+    if (place.Hour == hour) {
+        return place.Offset;
     }
     const std::optional<long> first = OffsetAt(static_cast<std::time_t>(hour * kHour));
     const std::optional<long> last = OffsetAt(static_cast<std::time_t>(hour * kHour + kHour - 1));
     if (first && last && *first == *last) {
-        cachedHour = hour;
-        cachedOffset = *first;
-        cachedZone.assign(zoneNow);
+        place = {hour, *first};
         return *first;
     }
     return OffsetAt(static_cast<std::time_t>(seconds));

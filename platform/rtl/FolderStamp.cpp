@@ -44,7 +44,9 @@ std::optional<TFolderStamp> StampAt(int dirFd, const char* path, int flags) {
                         st.stx_mtime.tv_sec,
                         st.stx_mtime.tv_nsec,
                         st.stx_ctime.tv_sec,
-                        st.stx_ctime.tv_nsec};
+                        st.stx_ctime.tv_nsec,
+                        !(st.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) ||
+                            (st.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0};
 }
 
 }  // namespace

@@ -17,6 +17,9 @@ struct TFolderStamp {
     std::uint32_t ModifiedNsec;
     std::int64_t ChangedSec;
     std::uint32_t ChangedNsec;
+    // The root of a mount, or of something the system cannot tell to be none: the same folder
+    // may then be reached by another path too.
+    bool MountRoot;
     bool operator==(const TFolderStamp&) const = default;
 };
 

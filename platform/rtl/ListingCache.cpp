@@ -46,11 +46,11 @@ THandle TListingCache::FindFirstFile(const std::string& pattern, TFindData& data
     return state.release();
 }
 
-std::optional<TFileId> TListingCache::Read(const std::string& folder, int fd,
-                                           const std::function<void(const TFindData&)>& visit,
-                                           std::error_code& error) {
-    const std::optional<TFileId> id = Begin(folder, fd);
-    if (!id) {
+std::optional<TFolderStamp> TListingCache::Read(const std::string& folder, int fd,
+                                                const std::function<void(const TFindData&)>& visit,
+                                                std::error_code& error) {
+    const std::optional<TFolderStamp> stamp = Begin(folder, fd);
+    if (!stamp) {
         error = std::error_code(errno, std::generic_category());
         return std::nullopt;
     }
@@ -62,7 +62,7 @@ std::optional<TFileId> TListingCache::Read(const std::string& folder, int fd,
     }
     // The caller's folder: read here, closed by the caller.
     state.Fd = -1;
-    return id;
+    return stamp;
 }
 
 void TListingCache::Arrange(const std::vector<std::uint32_t>& order) {
@@ -105,7 +105,7 @@ const TListingCache::TListing* TListingCache::Kept(std::string_view folder) {
     return listing.Proves ? &listing : nullptr;
 }
 
-std::optional<TFileId> TListingCache::Begin(const std::string& folder, int fd) {
+std::optional<TFolderStamp> TListingCache::Begin(const std::string& folder, int fd) {
     const std::optional<TListingStamp> stamp = ListingStamp(fd);
     if (!stamp) {
         return std::nullopt;
@@ -114,7 +114,7 @@ std::optional<TFileId> TListingCache::Begin(const std::string& folder, int fd) {
     FByFolder.clear();
     const auto first = static_cast<std::uint32_t>(FEntries.size());
     FReading = {Store(folder), stamp->Stamp, stamp->Proves, first, first};
-    return stamp->Stamp.Id;
+    return stamp->Stamp;
 }
 
 void TListingCache::Add(std::string_view name, unsigned char type) {

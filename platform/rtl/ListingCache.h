@@ -38,11 +38,11 @@ class TListingCache {
     // Reads the open folder `fd`, which the path `folder` (ending in '/') names, to its end,
     // handing every entry to `visit` in the order read (dot entries included; each may be
     // examined during the visit) and keeping the listing for FindFirstFile. Gives the folder's
-    // identity, or none when the folder cannot even be examined (nothing is read then); `error`
+    // stamp, or none when the folder cannot even be examined (nothing is read then); `error`
     // tells whether it was read to its end. `fd` stays open.
-    std::optional<TFileId> Read(const std::string& folder, int fd,
-                                const std::function<void(const TFindData&)>& visit,
-                                std::error_code& error);
+    std::optional<TFolderStamp> Read(const std::string& folder, int fd,
+                                     const std::function<void(const TFindData&)>& visit,
+                                     std::error_code& error);
 
     // How many listings are kept; each Read of a folder to its end keeps one more.
     std::size_t Size() const { return FListings.size(); }
@@ -75,9 +75,9 @@ class TListingCache {
     };
 
     // Keeping the listing of `folder` about to be read from `fd`: Begin (which gives the
-    // folder's identity, or none when its stamp cannot be read; nothing is kept then), Add each
-    // entry read, End when the folder has been read to its end.
-    std::optional<TFileId> Begin(const std::string& folder, int fd);
+    // folder's stamp, or none when it cannot be read; nothing is kept then), Add each entry read,
+    // End when the folder has been read to its end.
+    std::optional<TFolderStamp> Begin(const std::string& folder, int fd);
     void Add(std::string_view name, unsigned char type);
     void End();
 

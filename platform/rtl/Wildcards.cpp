@@ -2,7 +2,9 @@
 
 #include <QChar>
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace rtl {
 
@@ -10,6 +12,14 @@ namespace {
 
 // Bytes that are not valid UTF-8 become lone surrogates, which no valid sequence decodes to.
 constexpr char32_t kInvalidByteBase = 0xDC00;
+
+bool IsAscii(char c) {
+    return static_cast<unsigned char>(c) < 0x80;
+}
+
+char AsciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+}
 
 // Passes the case-folded code points of `text`, in order, to `put`.
 template <typename Put>
@@ -20,9 +30,12 @@ void DecodeFolded(std::string_view text, Put put) {
         std::size_t length = 0;
         char32_t cp = 0;
         if (lead < 0x80) {
-            length = 1;
-            cp = lead;
-        } else if ((lead & 0xE0) == 0xC0 && lead >= 0xC2) {
+            // Most names are ASCII, whose folding is plain lower case.
+            put(static_cast<unsigned char>(AsciiLower(static_cast<char>(lead))));
+            ++i;
+            continue;
+        }
+        if ((lead & 0xE0) == 0xC0 && lead >= 0xC2) {
             length = 2;
             cp = lead & 0x1F;
         } else if ((lead & 0xF0) == 0xE0) {
@@ -84,14 +97,32 @@ bool HasWildcards(std::string_view mask) {
 }
 
 TFileMask::TFileMask(std::string_view mask) : FMatchesAll(mask == "*.*" || mask == "*") {
-    if (!FMatchesAll) {
-        DecodeFolded(mask, [this](char32_t c) { FFolded.push_back(c); });
+    if (FMatchesAll) {
+        return;
+    }
+    DecodeFolded(mask, [this](char32_t c) { FFolded.push_back(c); });
+    const std::string_view tail = mask.starts_with('*') ? mask.substr(1) : std::string_view();
+    if (!tail.empty() && !HasWildcards(tail) &&
+        std::all_of(tail.begin(), tail.end(), [](char c) { return IsAscii(c); })) {
+        std::transform(tail.begin(), tail.end(), std::back_inserter(FAsciiTail), AsciiLower);
     }
 }
 
 bool TFileMask::Matches(std::string_view name) const {
     if (FMatchesAll) {
         return true;
+    }
+    if (!FAsciiTail.empty()) {
+        // Each of those bytes is one character, folded as its lower case; a name with fewer
+        // bytes has fewer characters.
+        if (name.size() < FAsciiTail.size()) {
+            return false;
+        }
+        const std::string_view tail = name.substr(name.size() - FAsciiTail.size());
+        if (std::all_of(tail.begin(), tail.end(), [](char c) { return IsAscii(c); })) {
+            return std::equal(tail.begin(), tail.end(), FAsciiTail.begin(),
+                              [](char c, char lower) { return AsciiLower(c) == lower; });
+        }
     }
     // A file name has at most 255 bytes, so it fits the stack; longer text takes the heap.
     std::array<char32_t, 256> stack;

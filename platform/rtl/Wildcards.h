@@ -21,6 +21,9 @@ class TFileMask {
   private:
     std::u32string FFolded;
     bool FMatchesAll;
+    // For a mask of '*' and then ASCII characters only ("*.txt"), those characters in lower case:
+    // a name whose last bytes are ASCII is compared with them directly.
+    std::string FAsciiTail;
 };
 
 }  // namespace rtl

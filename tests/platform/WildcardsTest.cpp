@@ -26,6 +26,12 @@ TEST(FileMask, MatchesWildcardsInEitherLetterCase) {
         {"?\xfe", "\xff\xfe", true},   // a stray byte is a character of its own
         {"*\xff", "\xc3\xbf", false},  // and not the letter ÿ
         {"*s*", "**s**", true},
+        // A star and plain ASCII after it: the end of the name decides, still folded.
+        {"*.txt", "txt", false},
+        {"*.txt", "表.TxT", true},
+        {"*.txt", "a.tx\xff", false},
+        {"*K", "a\u212A", true},  // the Kelvin sign folds to k
+        {"*s", "\u017F", true},   // and the long s to s
     };
     for (const auto& c : cases) {
         EXPECT_EQ(rtl::TFileMask(c.mask).Matches(c.name), c.matches) << c.mask << " " << c.name;
