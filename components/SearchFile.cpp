@@ -224,6 +224,9 @@ bool TSearchFile::Search() {
     bool Continue = true;
     try {
         const bool recursive = FRecursive;
+        // Kept for the mask the entries will most likely be listed with: a handler may change
+        // SearchName before then, and the listings are then not used.
+        FListings.Start(FSearchName.empty() ? "*.*" : FSearchName);
         if (recursive) {
             FSearchDir->SetBaseDir(FDirectory);
             // Without OnFindDir nothing sees the folder phase, so the folders may be found in

@@ -48,9 +48,8 @@ TFindState::TFindState(int fd, std::string_view mask) : Fd(fd), Mask(mask) {
     }
 }
 
-TFindState::TFindState(int fd, std::string_view mask, const TListingCache& kept,
-                       std::uint32_t first, std::uint32_t last)
-    : Fd(fd), Mask(mask), Kept(&kept), KeptNext(first), KeptEnd(last) {}
+TFindState::TFindState(int fd, const TListingCache& kept, std::uint32_t first, std::uint32_t last)
+    : Fd(fd), Mask("*"), Kept(&kept), KeptNext(first), KeptEnd(last) {}
 
 TFindState::~TFindState() {
     if (Fd >= 0) {
@@ -99,20 +98,11 @@ bool TFindState::NextRead(TFindData& data, std::error_code* error) {
     }
 }
 
-bool TFindState::KeptMatch() {
-    while (KeptNext < KeptEnd && !Mask.Matches(Kept->Text(Kept->FEntries[KeptNext].Name))) {
-        ++KeptNext;
-    }
-    return KeptNext < KeptEnd;
-}
-
 bool TFindState::NextKept(TFindData& data) {
     while (KeptNext < KeptEnd) {
         const TListingCache::TEntry& entry = Kept->FEntries[KeptNext++];
+        // Kept because the mask matches it.
         const std::string_view name = Kept->Text(entry.Name);
-        if (!Mask.Matches(name)) {
-            continue;
-        }
         data.Reset(name, entry.Type, Fd);
         // Examined now, while the folder is known to hold it: one that has gone since is not
         // shown.

@@ -30,14 +30,11 @@ struct TFindState {
 
     // A search reading the open folder `fd`, or a search for one name when `fd` is -1.
     TFindState(int fd, std::string_view mask);
-    // A search through entries `first` to `last` of `kept`.
-    TFindState(int fd, std::string_view mask, const TListingCache& kept, std::uint32_t first,
-               std::uint32_t last);
+    // A search through entries `first` to `last` of `kept`, which its mask matched.
+    TFindState(int fd, const TListingCache& kept, std::uint32_t first, std::uint32_t last);
     ~TFindState();
 
     bool Next(TFindData& data, std::error_code* error);
-    // Whether a kept entry is left that the mask matches; the search goes on from it.
-    bool KeptMatch();
 
   private:
     bool NextRead(TFindData& data, std::error_code* error);

@@ -22,12 +22,12 @@ THandle TListingCache::KeepFirstFile(const std::string& pattern, TFindData& data
 THandle TListingCache::FindFirstFile(const std::string& pattern, TFindData& data,
                                      std::error_code* error) {
     const TPatternParts parts = SplitPattern(pattern);
-    const TListing* listing = HasWildcards(parts.Mask) ? Kept(parts.Folder) : nullptr;
+    const TListing* listing =
+        HasWildcards(parts.Mask) && parts.Mask == FMaskText ? Kept(parts.Folder) : nullptr;
     if (!listing) {
         return rtl::FindFirstFile(pattern, data, error);
     }
-    auto state = std::make_unique<TFindState>(-1, parts.Mask, *this, listing->First, listing->Last);
-    if (!state->KeptMatch()) {
+    if (listing->First == listing->Last) {
         // Nothing to examine: a look at the folder's stamp shows whether it still has nothing.
         if (FolderStamp(parts.Folder) == listing->Stamp) {
             return FailSearch(error, ENOENT);
@@ -36,6 +36,7 @@ THandle TListingCache::FindFirstFile(const std::string& pattern, TFindData& data
     }
     // Opened, not read: the matching entries are examined in the very folder whose stamp is
     // checked.
+    auto state = std::make_unique<TFindState>(-1, *this, listing->First, listing->Last);
     state->Fd = ::open(parts.Folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (state->Fd < 0 || FolderStamp(state->Fd) != listing->Stamp) {
         return ReadFolder(parts.Folder, parts.Mask, data, error, nullptr);
@@ -76,27 +77,38 @@ void TListingCache::Arrange(const std::vector<std::uint32_t>& order) {
     FNext = 0;
 }
 
+void TListingCache::Start(std::string_view mask) {
+    Clear();
+    FMaskText.assign(mask);
+    FMask = TFileMask(FMaskText);
+}
+
 void TListingCache::Clear() {
     // Swapped out rather than cleared, so that the memory goes too.
-    std::unordered_map<std::string_view, std::uint32_t>().swap(FByFolder);
+    std::unordered_map<std::uint64_t, std::uint32_t>().swap(FByFolder);
     std::string().swap(FTexts);
     std::vector<TEntry>().swap(FEntries);
     std::vector<TListing>().swap(FListings);
     FNext = 0;
 }
 
+std::uint64_t TListingCache::Key(std::string_view folder) {
+    return std::hash<std::string_view>()(folder);
+}
+
 const TListingCache::TListing* TListingCache::Kept(std::string_view folder) {
-    if (FNext < FListings.size() && Text(FListings[FNext].Folder) == folder) {
+    const std::uint64_t key = Key(folder);
+    if (FNext < FListings.size() && FListings[FNext].Folder == key) {
         const TListing& listing = FListings[FNext++];
         return listing.Proves ? &listing : nullptr;
     }
     if (FByFolder.empty()) {
         FByFolder.reserve(FListings.size());
         for (std::uint32_t i = 0; i < FListings.size(); ++i) {
-            FByFolder.emplace(Text(FListings[i].Folder), i);
+            FByFolder.emplace(FListings[i].Folder, i);
         }
     }
-    const auto found = FByFolder.find(folder);
+    const auto found = FByFolder.find(key);
     if (found == FByFolder.end()) {
         return nullptr;
     }
@@ -110,15 +122,16 @@ std::optional<TFolderStamp> TListingCache::Begin(const std::string& folder, int 
     if (!stamp) {
         return std::nullopt;
     }
-    // The index holds views of the texts, which may move now.
     FByFolder.clear();
     const auto first = static_cast<std::uint32_t>(FEntries.size());
-    FReading = {Store(folder), stamp->Stamp, stamp->Proves, first, first};
+    FReading = {Key(folder), stamp->Stamp, stamp->Proves, first, first};
     return stamp->Stamp;
 }
 
 void TListingCache::Add(std::string_view name, unsigned char type) {
-    FEntries.push_back({Store(name), type});
+    if (FMask.Matches(name)) {
+        FEntries.push_back({Store(name), type});
+    }
 }
 
 void TListingCache::End() {

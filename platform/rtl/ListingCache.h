@@ -4,6 +4,7 @@
 
 #include "rtl/Find.h"
 #include "rtl/FolderStamp.h"
+#include "rtl/Wildcards.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,15 +17,16 @@
 
 namespace rtl {
 
-// Listings kept whole as searches read them: each entry's name and type byte in the order read,
-// with the folder's stamp taken before the reading (ListingStamp of FolderStamp.h). A later
-// search of a kept folder takes its entries from the kept listing when the folder, looked up by
-// its path again, still has that stamp; otherwise it reads the folder as FindFirstFile does.
+// Listings kept as searches read them, for later searches of the same folders with one mask:
+// of each listing, the entries that the mask matches, with their type bytes, in the order read,
+// and the folder's stamp taken before the reading (ListingStamp of FolderStamp.h). A later search
+// of a kept folder with that mask takes its entries from the kept listing when the folder, looked
+// up by its path again, still has that stamp; otherwise it reads the folder as FindFirstFile does.
 // Either way it gives what a fresh listing gives: the same entries in the same order, examined
 // in the folder as it is now; only an entry that has vanished since the listing is passed over,
 // as a fresh listing would not show it.
 //
-// Searches of kept folders cost least in the order the folders were kept.
+// Searches of kept folders cost least in the order the folders were kept (or Arranged).
 class TListingCache {
   public:
     // FindFirstFile of Find.h, keeping the folder's listing when it is read to its end.
@@ -50,6 +52,9 @@ class TListingCache {
     // gives the positions (as counted by Size) of the listings to keep, each once.
     void Arrange(const std::vector<std::uint32_t>& order);
 
+    // Forgets every kept listing; those kept from now on are for searches with `mask`. A new
+    // cache is for "*.*".
+    void Start(std::string_view mask);
     // Forgets every kept listing and frees their memory.
     void Clear();
 
@@ -67,7 +72,9 @@ class TListingCache {
         unsigned char Type;  // d_type of the listing
     };
     struct TListing {
-        TText Folder;  // ending in '/'
+        // The hash of the folder's path (ending in '/'): a listing found under another folder's
+        // hash is of another folder, which its stamp tells.
+        std::uint64_t Folder;
         TFolderStamp Stamp;
         bool Proves;          // whether an equal stamp later shows the folder unchanged
         std::uint32_t First;  // in FEntries
@@ -85,13 +92,16 @@ class TListingCache {
     std::string_view Text(TText text) const {
         return std::string_view(FTexts).substr(text.Offset, text.Length);
     }
+    static std::uint64_t Key(std::string_view folder);
     const TListing* Kept(std::string_view folder);
 
-    std::string FTexts;  // names of entries and folders, end to end
+    std::string FMaskText = "*.*";
+    TFileMask FMask{FMaskText};
+    std::string FTexts;  // names of the entries kept, end to end
     std::vector<TEntry> FEntries;
     std::vector<TListing> FListings;  // in the order kept
     std::size_t FNext = 0;            // the listing the next search most likely asks for
-    std::unordered_map<std::string_view, std::uint32_t> FByFolder;  // built on the first miss
+    std::unordered_map<std::uint64_t, std::uint32_t> FByFolder;  // built on the first miss
     TListing FReading{};
 };
 

@@ -103,11 +103,18 @@ std::optional<rtl::TFolderStamp> StampOf(const std::string& folder, bool listing
 
 TEST(ListingCache, KeptListingGivesWhatAFreshListingGives) {
     Folder f;
-    rtl::TListingCache cache;
-    EXPECT_EQ(FindAll(Keeping(cache), f.path + "/*.*"), Fresh(f.path + "/*.*"));
-    for (const char* mask : {"/*.*", "/*.TXT", "/?o*", "/b.log", "/*.none"}) {
-        EXPECT_EQ(FindAll(Through(cache), f.path + mask), Fresh(f.path + mask)) << mask;
+    for (const char* mask : {"*.*", "*.TXT", "?o*", "b.log", "*.none"}) {
+        rtl::TListingCache cache;
+        cache.Start(mask);
+        EXPECT_EQ(FindAll(Keeping(cache), f.path + "/*.*"), Fresh(f.path + "/*.*"));
+        const std::string pattern = f.path + "/" + mask;
+        EXPECT_EQ(FindAll(Through(cache), pattern), Fresh(pattern)) << mask;
     }
+    // Kept for one mask, the listings are not taken for another.
+    rtl::TListingCache cache;
+    cache.Start("*.log");
+    FindAll(Keeping(cache), f.path + "/*.*");
+    EXPECT_EQ(FindAll(Through(cache), f.path + "/*.txt"), Fresh(f.path + "/*.txt"));
 }
 
 // The kept listing is used: the folder is not read again. Seen by a user who may search the
@@ -120,6 +127,7 @@ TEST(ListingCache, UnchangedFolderIsNotReadAgain) {
     fs::permissions(path, fs::perms(0711));
     ASSERT_TRUE(WaitUntilSettled(path));
     rtl::TListingCache cache;
+    cache.Start("*.txt");
     ASSERT_EQ(FindAll(Keeping(cache), path + "/*.*").size(), 3u);
     EXPECT_EQ(verzano::test::RunUnprivileged([&] {
                   const bool unreadable = Fresh(path + "/*.*").empty();
@@ -161,6 +169,7 @@ TEST(ListingCache, EntryGoneSinceTheListingIsPassedOver) {
     f.dir.WriteFile("F/c.txt", "c");
     ASSERT_TRUE(WaitUntilSettled(f.path));
     rtl::TListingCache cache;
+    cache.Start("*.txt");
     FindAll(Keeping(cache), f.path + "/*.*");
     // The first match is reported; the other goes while the search is under way.
     const auto found = FindAll(Through(cache), f.path + "/*.txt", [&](const std::string& first) {
