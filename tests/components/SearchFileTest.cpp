@@ -238,24 +238,31 @@ TEST(SearchFile, ChangesMadeByHandlersAreSeen) {
         {"file T/a.txt", "T/S/deeper/new.txt", ""},
     };
     for (const auto& c : cases) {
-        Tree t([](const TempDir& dir) { dir.MakeDirs("T/S/deeper"); });
-        const std::string at =
-            c.at.substr(0, c.at.find(' ') + 1) + (t.dir / c.at.substr(c.at.find(' ') + 1));
-        FileRecorder recorder;
-        recorder.during = [&](const std::string&) {
-            if (recorder.events.back() == at) {
-                t.dir.WriteFile(c.add, "new");
-                if (!c.remove.empty()) {
-                    std::filesystem::remove(t.dir / c.remove);
-                }
+        // Without OnFindDir the folders are found another way; the entries must not differ.
+        for (const bool asking : {true, false}) {
+            if (!asking && c.at.starts_with("dir ")) {
+                continue;
             }
-        };
-        TSearchFile finder(nullptr);
-        EXPECT_TRUE(Finder(finder, t.base, "*.txt", true, recorder, true).Search());
-        const NameSet files = recorder.Files();
-        EXPECT_TRUE(files.count(t.dir / c.add)) << c.at << " adds " << c.add;
-        if (!c.remove.empty()) {
-            EXPECT_FALSE(files.count(t.dir / c.remove)) << c.at << " removes " << c.remove;
+            Tree t([](const TempDir& dir) { dir.MakeDirs("T/S/deeper"); });
+            const std::string at =
+                c.at.substr(0, c.at.find(' ') + 1) + (t.dir / c.at.substr(c.at.find(' ') + 1));
+            FileRecorder recorder;
+            recorder.during = [&](const std::string&) {
+                if (recorder.events.back() == at) {
+                    t.dir.WriteFile(c.add, "new");
+                    if (!c.remove.empty()) {
+                        std::filesystem::remove(t.dir / c.remove);
+                    }
+                }
+            };
+            TSearchFile finder(nullptr);
+            EXPECT_TRUE(Finder(finder, t.base, "*.txt", true, recorder, asking).Search());
+            const NameSet files = recorder.Files();
+            EXPECT_TRUE(files.count(t.dir / c.add)) << c.at << " adds " << c.add << asking;
+            if (!c.remove.empty()) {
+                EXPECT_FALSE(files.count(t.dir / c.remove))
+                    << c.at << " removes " << c.remove << asking;
+            }
         }
     }
 }

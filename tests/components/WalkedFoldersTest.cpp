@@ -1,0 +1,253 @@
+#include "Process.h"
+#include "SearchFile.h"
+#include "SearchRecorder.h"
+#include "Settle.h"
+#include "TempDir.h"
+#include "WalkedFolders.h"
+#include "rtl/FolderStamp.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using verzano::test::DirRecorder;
+using verzano::test::TempDir;
+using Names = std::vector<std::string>;
+
+namespace {
+
+// The folders TSearchDir reports from `base`, in its order.
+Names Walked(const std::string& base) {
+    components::TSearchDir walker(nullptr);
+    walker.SetBaseDir(base);
+    DirRecorder recorder;
+    recorder.Bind(walker);
+    walker.Search();
+    return recorder.Names();
+}
+
+struct Listed {
+    bool placed;
+    Names folders;
+};
+
+Listed ListWalked(const std::string& base) {
+    Listed listed;
+    rtl::TListingCache listings;
+    listed.placed = components::ListWalkedFolders(base, listed.folders, listings);
+    return listed;
+}
+
+// Every report of a recursive search from `base` for `mask`, in order; `asking` gives it an
+// OnFindDir handler that answers nothing, which makes it walk level by level.
+struct FileReports {
+    Names names;
+    void Find(classes::TObject*, const std::string& Name, const components::TSearchFileData&,
+              bool&) {
+        names.push_back(Name);
+    }
+    void FindDir(classes::TObject*, const std::string&, const components::TSearchFileData&, bool&,
+                 bool&) {}
+};
+
+Names Found(const std::string& base, const std::string& mask, bool asking) {
+    components::TSearchFile finder(nullptr);
+    FileReports reports;
+    finder.SetDirectory(base);
+    finder.SetSearchName(mask);
+    finder.SetRecursive(true);
+    finder.SetOnFind(components::TFindFileEvent::Bind<&FileReports::Find>(&reports));
+    if (asking) {
+        finder.SetOnFindDir(components::TFindDirEvent::Bind<&FileReports::FindDir>(&reports));
+    }
+    EXPECT_TRUE(finder.Search());
+    return reports.names;
+}
+
+// A chain of folders with 200-byte names below `base`, deep enough to pass PATH_MAX, made and
+// removed through open folders since its full paths are too long for the system.
+class LongChain {
+  public:
+    LongChain(const std::string& base, int levels) : FBase(base), FLevels(levels) {
+        int fd = ::open(base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        for (int level = 0; level < levels && fd >= 0; ++level) {
+            ::mkdirat(fd, kName.c_str(), 0755);
+            const int file = ::openat(fd, "x.txt", O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+            ::close(file);
+            const int next = ::openat(fd, kName.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            ::close(fd);
+            fd = next;
+        }
+        ::close(fd);
+    }
+    ~LongChain() { Remove(::open(FBase.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), 0); }
+
+  private:
+    void Remove(int fd, int level) {
+        if (fd < 0) {
+            return;
+        }
+        if (level < FLevels) {
+            Remove(::openat(fd, kName.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), level + 1);
+            ::unlinkat(fd, kName.c_str(), AT_REMOVEDIR);
+        }
+        ::unlinkat(fd, "x.txt", 0);
+        ::close(fd);
+    }
+
+    inline static const std::string kName = std::string(200, 'n');
+    std::string FBase;
+    int FLevels;
+};
+
+}  // namespace
+
+TEST(WalkedFolders, GiveTheWalksOrderOrSayTheyCannot) {
+    const struct {
+        const char* what;
+        std::function<void(const TempDir&)> make;
+        bool placed;
+    } cases[] = {
+        {"folders and files",
+         [](const TempDir& d) {
+             d.MakeDirs("T/A/A1/A11");
+             d.MakeDirs("T/A/A2");
+             d.WriteFile("T/B/f.txt", "f");
+             d.MakeDirs("T/.hidden/H1");
+             d.MakeDirs("T/C");
+         },
+         true},
+        {"a link to a file",
+         [](const TempDir& d) {
+             d.WriteFile("T/A/f.txt", "f");
+             fs::create_symlink("A/f.txt", d / "T/tof");
+             fs::create_symlink("nowhere", d / "T/dangling");
+         },
+         true},
+        {"a link to a folder",
+         [](const TempDir& d) {
+             d.MakeDirs("T/A/A1");
+             fs::create_directory_symlink("..", d / "T/A/A1/up");
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        c.make(dir);
+        const Listed listed = ListWalked(dir / "T");
+        EXPECT_EQ(listed.placed, c.placed) << c.what;
+        if (c.placed) {
+            EXPECT_EQ(listed.folders, Walked(dir / "T")) << c.what;
+        }
+    }
+    TempDir dir;
+    dir.WriteFile("file.txt", "f");
+    for (const std::string& base : {dir / "file.txt", dir / "missing"}) {
+        const Listed listed = ListWalked(base);
+        EXPECT_TRUE(listed.placed) << base;
+        EXPECT_EQ(listed.folders, Walked(base)) << base;
+    }
+}
+
+TEST(WalkedFolders, OnlyMountsAreMarkedAsMountRoots) {
+    TempDir dir;
+    dir.MakeDirs("T");
+    const auto root = rtl::FolderStamp(std::string("/"));
+    const auto folder = rtl::FolderStamp(dir / "T");
+    ASSERT_TRUE(root && folder);
+    EXPECT_TRUE(root->MountRoot);
+    EXPECT_FALSE(folder->MountRoot);
+}
+
+// The recursive search without OnFindDir finds its folders its own way when it can; whichever
+// way it takes, it reports the same entries in the same order as the search that asks about
+// every folder.
+TEST(RecursiveSearch, ReportsTheSameWithAndWithoutOnFindDir) {
+    const struct {
+        const char* what;
+        std::function<void(const TempDir&)> make;
+    } cases[] = {
+        {"folders and files",
+         [](const TempDir& d) {
+             for (const char* file : {"T/a.txt", "T/A/b.TXT", "T/A/A1/c.txt", "T/A/A1/d.log",
+                                      "T/B/e.txt", "T/B/B1/B11/f.txt", "T/.h/g.txt"}) {
+                 d.WriteFile(file, "x");
+             }
+         }},
+        {"links back up and across",
+         [](const TempDir& d) {
+             d.WriteFile("T/A/a.txt", "a");
+             d.WriteFile("T/B/b.txt", "b");
+             fs::create_directory_symlink("..", d / "T/A/up");
+             fs::create_directory_symlink("../A", d / "T/B/toA");
+         }},
+        {"three hundred levels",
+         [](const TempDir& d) {
+             std::string path = "T";
+             for (int level = 0; level < 300; ++level) {
+                 path += "/d";
+             }
+             d.WriteFile(path + "/deep.txt", "d");
+             d.WriteFile("T/top.txt", "t");
+         }},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        c.make(dir);
+        ASSERT_TRUE(verzano::test::WaitUntilSettled(dir / "T"));
+        const Names quiet = Found(dir / "T", "*.txt", false);
+        EXPECT_FALSE(quiet.empty()) << c.what;
+        EXPECT_EQ(quiet, Found(dir / "T", "*.txt", true)) << c.what;
+    }
+}
+
+// Folders whose paths pass PATH_MAX cannot be listed by their paths; reached through their open
+// parents they could be, but the search must not see more than the walk does.
+TEST(RecursiveSearch, FoldersTooDeepForTheirPathsAreNotListed) {
+    TempDir dir;
+    dir.MakeDirs("T");
+    const LongChain chain(dir / "T", 25);
+    const Listed listed = ListWalked(dir / "T");
+    EXPECT_TRUE(listed.placed);
+    EXPECT_EQ(listed.folders, Walked(dir / "T"));
+    const Names quiet = Found(dir / "T", "*.txt", false);
+    EXPECT_EQ(quiet, Found(dir / "T", "*.txt", true));
+    ASSERT_FALSE(quiet.empty());
+    EXPECT_LT(quiet.size(), 25u);
+    EXPECT_LT(quiet.back().size(), std::size_t(PATH_MAX));
+}
+
+// Deeper than the files the process may open: the search walks level by level instead.
+TEST(RecursiveSearch, TreeDeeperThanTheOpenFileLimitIsStillSearched) {
+    TempDir dir;
+    std::string path = "T";
+    for (int level = 0; level < 40; ++level) {
+        path += "/d";
+    }
+    dir.WriteFile(path + "/deep.txt", "d");
+    fs::permissions(dir.Path(), fs::perms::all);
+    const std::string base = dir / "T";
+    const std::string deep = dir / (path + "/deep.txt");
+    EXPECT_EQ(verzano::test::RunUnprivileged([&] {
+                  const struct rlimit few = {24, 24};
+                  if (::setrlimit(RLIMIT_NOFILE, &few) != 0) {
+                      return verzano::test::Failed("no lower limit of open files");
+                  }
+                  if (ListWalked(base).placed) {
+                      return verzano::test::Failed("listed deeper than the limit allows");
+                  }
+                  const Names found = Found(base, "*.txt", false);
+                  return verzano::test::Failed(found == Names{deep} ? "" : "deep.txt not found");
+              }),
+              0);
+}
