@@ -44,8 +44,22 @@ compare "CollectFolderNames (verzano-cli collect) vs find -mindepth 1 -type d | 
     "$CLI collect $TREE" \
     "find $TREE -mindepth 1 -type d | sort -f"
 
-compare "TSearchFile *.txt, recursive, vs find -iname '*.txt' -printf (s)" 1.2 \
+json=$(mktemp)
+hyperfine --style none --warmup 1 --runs "${RUNS:-5}" --export-json "$json" \
     "$WALK files $TREE '*.txt'" \
-    "find $TREE -iname '*.txt' -printf '%T@ %s %p\n'"
+    "find $TREE -iname '*.txt' -printf '%T@ %s %p\n'" \
+    "$WALK asking $TREE '*.txt'" >/dev/null 2>&1
+read -r ours find asking < <(python3 -c '
+import json, sys
+print(*(r["mean"] for r in json.load(open(sys.argv[1]))["results"]))' "$json")
+rm -f "$json"
+verdict "TSearchFile *.txt, recursive, vs find -iname '*.txt' -printf (s)" 1.2 "$ours" "$find"
+# With OnFindDir assigned the folders come from the level-by-level walk, each folder's listing
+# kept for the entries.
+python3 -c '
+import sys
+asking, find = float(sys.argv[1]), float(sys.argv[2])
+print(f"the same with an OnFindDir handler (s): {asking:.3f} vs {find:.3f} -> ratio {asking / find:.2f} (no target)")
+' "$asking" "$find"
 
 exit "$BENCH_FAILED"

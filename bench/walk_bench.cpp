@@ -4,6 +4,7 @@
 //
 //   walk_bench dirs DIR         TSearchDir from DIR: every folder, its record filled
 //   walk_bench files DIR MASK   TSearchFile, recursive, from DIR: every entry matching MASK
+//   walk_bench asking DIR MASK  the same with an OnFindDir handler that changes no answer
 #include "SearchFile.h"
 
 #include <charconv>
@@ -43,12 +44,14 @@ class Printer {
         Print(name, data);
     }
 
+    void Asked(classes::TObject*, const std::string&, const TSearchFileData&, bool&, bool&) {}
+
   private:
     char buffer_[1 << 16];
 };
 
 int Usage() {
-    std::fputs("usage: walk_bench dirs DIR | walk_bench files DIR MASK\n", stderr);
+    std::fputs("usage: walk_bench dirs DIR | walk_bench files|asking DIR MASK\n", stderr);
     return 2;
 }
 
@@ -62,12 +65,16 @@ int main(int argc, char** argv) {
         walker.SetOnFind(components::TSearchDirEvent::Bind<&Printer::Folder>(&printer));
         return walker.Search() ? 0 : 1;
     }
-    if (argc == 4 && std::strcmp(argv[1], "files") == 0) {
+    const bool asking = argc == 4 && std::strcmp(argv[1], "asking") == 0;
+    if (argc == 4 && (std::strcmp(argv[1], "files") == 0 || asking)) {
         components::TSearchFile finder(nullptr);
         finder.SetDirectory(argv[2]);
         finder.SetSearchName(argv[3]);
         finder.SetRecursive(true);
         finder.SetOnFind(components::TFindFileEvent::Bind<&Printer::File>(&printer));
+        if (asking) {
+            finder.SetOnFindDir(components::TFindDirEvent::Bind<&Printer::Asked>(&printer));
+        }
         return finder.Search() ? 0 : 1;
     }
     return Usage();

@@ -112,7 +112,9 @@ bool TSearchDir::Search() {
     FSearching = true;
     const SearchingGuard guard{FSearching};
     FPendingDirs.clear();
+    FEnteredIds.clear();
     FEnteredDirs.clear();
+    FLookUpEntered = false;
     bool Continue = true;
     try {
         ReportBase(base, attributes & rtl::faDirectory, Continue);
@@ -148,7 +150,7 @@ void TSearchDir::ReportBase(const std::string& base, bool isDirectory, bool& Con
     }
     // A base that is a file has nothing to list.
     if (!IgnoreSubDir && isDirectory) {
-        Enqueue(base, rtl::GetFileId(base));
+        Enqueue(base, rtl::GetFileId(base), false);
     }
 }
 
@@ -180,7 +182,7 @@ void TSearchDir::ListFolder(std::string folder, bool& Continue) {
             rtl::Abort();
         }
         if (!IgnoreSubDir) {
-            Enqueue(name, entry.FileId());
+            Enqueue(name, entry.FileId(), !entry.ListedAsDirectory() || entry.IsMountRoot());
         }
     } while (rtl::FindNextFile(handle.get(), entry, &error));
     if (error) {
@@ -188,9 +190,20 @@ void TSearchDir::ListFolder(std::string folder, bool& Continue) {
     }
 }
 
-void TSearchDir::Enqueue(const std::string& folder, const std::optional<rtl::TFileId>& id) {
+void TSearchDir::Enqueue(const std::string& folder, const std::optional<rtl::TFileId>& id,
+                         bool mayBeReachedTwice) {
     // A folder that cannot be identified cannot be opened either; its listing will fail.
     if (!id) {
+        FPendingDirs.push_back(folder);
+        return;
+    }
+    if (mayBeReachedTwice && !FLookUpEntered) {
+        FLookUpEntered = true;
+        FEnteredDirs = QSet<rtl::TFileId>(FEnteredIds.begin(), FEnteredIds.end());
+        std::vector<rtl::TFileId>().swap(FEnteredIds);
+    }
+    if (!FLookUpEntered) {
+        FEnteredIds.push_back(*id);
         FPendingDirs.push_back(folder);
         return;
     }

@@ -93,7 +93,8 @@ class TSearchDir : public classes::TComponent {
   private:
     void ReportBase(const std::string& base, bool isDirectory, bool& Continue);
     void ListFolder(std::string folder, bool& Continue);
-    void Enqueue(const std::string& folder, const std::optional<rtl::TFileId>& id);
+    void Enqueue(const std::string& folder, const std::optional<rtl::TFileId>& id,
+                 bool mayBeReachedTwice);
 
     // A finder's walker reads the folders through its finder's cache, which keeps their listings
     // for the finder's own listing of the same folders; a plain walk has none.
@@ -105,7 +106,12 @@ class TSearchDir : public classes::TComponent {
     std::deque<std::string> FPendingDirs;  // found but not yet listed
     bool FSearching = false;
     std::vector<std::string> FUnlistedDirs;
-    QSet<rtl::TFileId> FEnteredDirs;  // entered or queued to be, in this walk
+    // The folders entered or queued to be, in this walk. Without links and mounts no folder is
+    // reached twice, so they are only noted down until the first link or mount; from then on
+    // each is looked up.
+    std::vector<rtl::TFileId> FEnteredIds;
+    QSet<rtl::TFileId> FEnteredDirs;
+    bool FLookUpEntered = false;
 };
 
 // Reports the entries of `Directory` whose names match `SearchName` (every entry when empty; the

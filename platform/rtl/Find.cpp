@@ -209,6 +209,12 @@ THandle ReadFolder(const std::string& folder, std::string_view mask, TFindData& 
     return state.release();
 }
 
+bool TFindData::IsMountRoot() const {
+    const struct statx* st = Examine();
+    return !st || !(st->stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) ||
+           (st->stx_attributes & STATX_ATTR_MOUNT_ROOT);
+}
+
 THandle FindFirstFile(const std::string& pattern, TFindData& data, std::error_code* error) {
     const TPatternParts parts = SplitPattern(pattern);
     if (parts.Mask.empty()) {

@@ -43,6 +43,8 @@ class TFindData {
     std::optional<TFileTime> LastWriteTime() const;
     std::optional<TFileTime> LastAccessTime() const;
     std::optional<TFileId> FileId() const;
+    // Whether the entry is the root of a mount, or the system cannot tell that it is none.
+    bool IsMountRoot() const;
 
   private:
     friend struct TFindState;
