@@ -23,43 +23,38 @@ export LC_ALL=en_US.UTF-8
 echo "== directory search, $(find "$TREE" -mindepth 1 -type d | wc -l) folders," \
     "$(find "$TREE" -type f | wc -l) files, depth up to 8 =="
 
+# Each group of commands is timed in turns (bench/turns.py: medians of RUNS rounds, default 9),
+# so that the load of a shared machine falls on both sides of a ratio alike.
+RUNS=${RUNS:-9}
+no_target() {
+    python3 -c '
+import sys
+label, ours, theirs = sys.argv[1], float(sys.argv[2]), float(sys.argv[3])
+print(f"{label} (s): {ours:.3f} vs {theirs:.3f} -> ratio {ours / theirs:.2f} (no target)")
+' "$@"
+}
+
 # The walk against find reading the same metadata, and against find reading only names.
-json=$(mktemp)
-hyperfine --style none --warmup 1 --runs "${RUNS:-5}" --export-json "$json" \
+read -r ours printf plain < <(python3 bench/turns.py "$RUNS" \
     "$WALK dirs $TREE" \
     "find $TREE -type d -printf '%T@ %s %p\n'" \
-    "find $TREE -type d" >/dev/null 2>&1
-read -r ours printf plain < <(python3 -c '
-import json, sys
-print(*(r["mean"] for r in json.load(open(sys.argv[1]))["results"]))' "$json")
-rm -f "$json"
+    "find $TREE -type d")
 verdict "TSearchDir.Search, records filled, vs find -type d -printf (s)" 1.2 "$ours" "$printf"
-python3 -c '
-import sys
-ours, plain = float(sys.argv[1]), float(sys.argv[2])
-print(f"TSearchDir.Search vs plain find -type d (s): {ours:.3f} vs {plain:.3f} -> ratio {ours / plain:.2f} (no target)")
-' "$ours" "$plain"
+no_target "TSearchDir.Search vs plain find -type d" "$ours" "$plain"
 
-compare "CollectFolderNames (verzano-cli collect) vs find -mindepth 1 -type d | sort -f (s)" 1.5 \
+read -r ours sorted < <(python3 bench/turns.py "$RUNS" \
     "$CLI collect $TREE" \
-    "find $TREE -mindepth 1 -type d | sort -f"
+    "find $TREE -mindepth 1 -type d | sort -f")
+verdict "CollectFolderNames (verzano-cli collect) vs find -mindepth 1 -type d | sort -f (s)" 1.5 \
+    "$ours" "$sorted"
 
-json=$(mktemp)
-hyperfine --style none --warmup 1 --runs "${RUNS:-5}" --export-json "$json" \
-    "$WALK files $TREE '*.txt'" \
-    "find $TREE -iname '*.txt' -printf '%T@ %s %p\n'" \
-    "$WALK asking $TREE '*.txt'" >/dev/null 2>&1
-read -r ours find asking < <(python3 -c '
-import json, sys
-print(*(r["mean"] for r in json.load(open(sys.argv[1]))["results"]))' "$json")
-rm -f "$json"
-verdict "TSearchFile *.txt, recursive, vs find -iname '*.txt' -printf (s)" 1.2 "$ours" "$find"
 # With OnFindDir assigned the folders come from the level-by-level walk, each folder's listing
 # kept for the entries.
-python3 -c '
-import sys
-asking, find = float(sys.argv[1]), float(sys.argv[2])
-print(f"the same with an OnFindDir handler (s): {asking:.3f} vs {find:.3f} -> ratio {asking / find:.2f} (no target)")
-' "$asking" "$find"
+read -r ours find asking < <(python3 bench/turns.py "$RUNS" \
+    "$WALK files $TREE '*.txt'" \
+    "find $TREE -iname '*.txt' -printf '%T@ %s %p\n'" \
+    "$WALK asking $TREE '*.txt'")
+verdict "TSearchFile *.txt, recursive, vs find -iname '*.txt' -printf (s)" 1.2 "$ours" "$find"
+no_target "the same with an OnFindDir handler" "$asking" "$find"
 
 exit "$BENCH_FAILED"
