@@ -205,9 +205,11 @@ TEST(RecursiveSearch, ReportsTheSameWithAndWithoutOnFindDir) {
         TempDir dir;
         c.make(dir);
         ASSERT_TRUE(verzano::test::WaitUntilSettled(dir / "T"));
-        const Names quiet = Found(dir / "T", "*.txt", false);
-        EXPECT_FALSE(quiet.empty()) << c.what;
-        EXPECT_EQ(quiet, Found(dir / "T", "*.txt", true)) << c.what;
+        for (const std::string& base : {dir / "T", dir / "T/"}) {
+            const Names quiet = Found(base, "*.txt", false);
+            EXPECT_FALSE(quiet.empty()) << c.what;
+            EXPECT_EQ(quiet, Found(base, "*.txt", true)) << c.what << " from " << base;
+        }
     }
 }
 
