@@ -6,7 +6,6 @@
 #include "rtl/FileAttributes.h"
 #include "rtl/FileTime.h"
 #include "rtl/FullPath.h"
-#include "rtl/Strings.h"
 
 #include <memory>
 
@@ -38,13 +37,6 @@ bool IsDotEntry(const std::string& name) {
 
 bool IsSubDir(const rtl::TFindData& entry) {
     return !IsDotEntry(entry.FileName()) && entry.IsDirectory();
-}
-
-// Ensures one '/' between `folder` and a name appended to it.
-void AppendDelimiter(std::string& folder) {
-    if (rtl::AnsiLastChar(folder) != "/") {
-        folder += '/';
-    }
 }
 
 bool FileTimeToLocalDateTime(const std::optional<rtl::TFileTime>& time, TDateTime& value) {

@@ -81,9 +81,7 @@ class TWalkedFolders {
     // The path that the walk lists folder `index` by: with one '/' after it.
     std::string Listed(std::uint32_t index) const {
         std::string path = FFolders[index].Path;
-        if (rtl::AnsiLastChar(path) != "/") {
-            path += '/';
-        }
+        AppendDelimiter(path);
         return path;
     }
 
@@ -150,6 +148,12 @@ class TWalkedFolders {
 };
 
 }  // namespace
+
+void AppendDelimiter(std::string& folder) {
+    if (rtl::AnsiLastChar(folder) != "/") {
+        folder += '/';
+    }
+}
 
 bool ListWalkedFolders(const std::string& base, std::vector<std::string>& folders,
                        rtl::TListingCache& listings) {

@@ -8,6 +8,10 @@
 
 namespace components {
 
+// Ensures one '/' between `folder` and a name appended to it: how the walk and the finder name
+// the entries of a folder, and the path its kept listing is found by.
+void AppendDelimiter(std::string& folder);
+
 // Appends to `folders` the folders that a TSearchDir walk from `base` (a full path) reports when
 // no handler keeps it out of a folder or stops it, in the walk's order, and keeps every folder's
 // listing in `listings`.
