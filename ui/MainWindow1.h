@@ -73,6 +73,9 @@ class TMainForm1 : public QMainWindow {
     QMenu* N6;
     QAction* F1;
     QAction* B1;
+    QAction* N12;
+    QAction* Expand1;
+    QAction* Outline1;
     QMenu* Help1;
     QAction* G2;
     QAction* N11;
@@ -126,6 +129,8 @@ class TMainForm1 : public QMainWindow {
     void Memo1Change();
     void FormCreate(const QStringList& arguments);
     void L1Click();
+    void Expand1Click();
+    void Outline1Click();
 
     const rtl::TextFileFormat& DocumentFormat() const { return documentFormat_; }
 

@@ -154,6 +154,11 @@ void TMainForm1::BuildMenus() {
     N6 = AddSubmenu(O1, "N6", "任意文字列の結合(&W)", "任意文字列の結合");
     F1 = item(N6, "F1", "前に(&F)...", none, "前に", &TMainForm1::F1Click);
     B1 = item(N6, "B1", "後に(&B)...", none, "後に", &TMainForm1::B1Click);
+    N12 = AddSeparator(O1, "N12");
+    Expand1 = item(O1, "Expand1", "範囲・選択肢の展開(&E)", none,
+                   "{1-12} や {企画;開発} を行に展開", &TMainForm1::Expand1Click);
+    Outline1 = item(O1, "Outline1", "アウトラインをパスに変換(&T)", none,
+                    "字下げした一覧をフォルダのパスに変換", &TMainForm1::Outline1Click);
 
     Help1 = AddMenu(this, bar, "Help1", "ヘルプ(&H)", "ヘルプ");
     G2 = item(Help1, "G2", "ユーザーズガイド(&G)", QKeySequence(Qt::Key_F1), "ユーザーズガイド",

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ListProblem.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace verzano {
+
+// What is wrong, in the user's language.
+std::string ProblemReason(ListProblem::Kind kind);
+
+// `heading`, then the first ten problems (line number, text, reason) and how many more there are.
+std::string ProblemReport(std::string_view heading, const std::vector<ListProblem>& problems);
+
+}  // namespace verzano
