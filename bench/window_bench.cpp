@@ -5,11 +5,11 @@
 //   number  window: the load, then numbers before the lines  engine: reading, then
 //   JoinSerialNumbers
 #include "FolderList.h"
+#include "ListCodec.h"
 #include "ListTransforms.h"
 #include "MainWindow1.h"
 #include "QtDialogs.h"
 #include "SortedList.h"
-#include "rtl/TextFile.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -44,7 +44,7 @@ double TimeMs(int runs, const std::function<void()>& prepare, const std::functio
 }
 
 FolderList ReadList(const std::string& path) {
-    return FolderList(rtl::ReadTextFile(path).text);
+    return verzano::ReadList(path).lines;
 }
 
 }  // namespace

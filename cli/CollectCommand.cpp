@@ -12,7 +12,9 @@
 namespace verzano::cli {
 
 int CollectCommand(const std::vector<std::string>& words) {
-    const Arguments args = Arguments::Parse(words, {}, true, 1);
+    std::vector<std::string> rest = words;
+    const OutputOptions output = OutputOptions::Take(rest);
+    const Arguments args = Arguments::Parse(rest, {}, true, 1);
     // The folder browser gives absolute paths; so does this, for the names to lose it as a prefix.
     const std::string folder = rtl::ExpandFileName(args.positional[0]);
     struct stat st {};
@@ -25,7 +27,7 @@ int CollectCommand(const std::vector<std::string>& words) {
     const SearchDir1Handler handler(searchDir, listBox);
     FolderList lines;
     CollectFolderNames(lines, listBox, searchDir, host);
-    WriteList(lines, "\n", true, args.output);
+    WriteList(lines, true, output.Apply(ListFormat{}), args.output);
     return searchDir.UnlistedDirs().empty() ? kExitOk : kExitFailures;
 }
 

@@ -62,7 +62,7 @@ int CreateCommand(const std::vector<std::string>& words) {
     if (::stat(destination.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
         throw UsageError("destination is not a folder: " + destination);
     }
-    const ListFile list = ReadListFile(args.positional[0]);
+    const DecodedList list = ReadListFile(args.positional[0]);
     if (args.Has("--dry-run")) {
         return DryRun(list.lines, destination);
     }

@@ -18,30 +18,41 @@ JoinPosition PositionOf(const Arguments& args) {
 
 }  // namespace
 
+// Each command writes its result in the list's own encoding and line breaks, unless the output
+// options say otherwise.
 int SortCommand(const std::vector<std::string>& words) {
-    const Arguments args = Arguments::Parse(words, {}, true, 1);
-    ListFile list = ReadListFile(args.positional[0]);
+    std::vector<std::string> rest = words;
+    const OutputOptions output = OutputOptions::Take(rest);
+    const Arguments args = Arguments::Parse(rest, {}, true, 1);
+    DecodedList list = ReadListFile(args.positional[0]);
+    const bool finalBreak = list.lines.EndsWithBreak();
     SortedList listBox;
     SortLines(list.lines, listBox);
-    WriteList(list.lines, list.eol, list.finalBreak, args.output);
+    WriteList(list.lines, finalBreak, output.Apply(list.format), args.output);
     return kExitOk;
 }
 
 int NumberCommand(const std::vector<std::string>& words) {
-    const Arguments args = Arguments::Parse(words, {"--before", "--after"}, true, 1);
+    std::vector<std::string> rest = words;
+    const OutputOptions output = OutputOptions::Take(rest);
+    const Arguments args = Arguments::Parse(rest, {"--before", "--after"}, true, 1);
     const JoinPosition position = PositionOf(args);
-    ListFile list = ReadListFile(args.positional[0]);
-    WriteList(JoinSerialNumbers(list.lines, position), list.eol, list.finalBreak, args.output);
+    const DecodedList list = ReadListFile(args.positional[0]);
+    WriteList(JoinSerialNumbers(list.lines, position), list.lines.EndsWithBreak(),
+              output.Apply(list.format), args.output);
     return kExitOk;
 }
 
 int JoinCommand(const std::vector<std::string>& words) {
-    const Arguments args = Arguments::Parse(words, {"--before", "--after"}, true, 2);
+    std::vector<std::string> rest = words;
+    const OutputOptions output = OutputOptions::Take(rest);
+    const Arguments args = Arguments::Parse(rest, {"--before", "--after"}, true, 2);
     const JoinPosition position = PositionOf(args);
-    ListFile list = ReadListFile(args.positional[1]);
+    const DecodedList list = ReadListFile(args.positional[1]);
     CliHost host({}, args.positional[0], false);
     const std::optional<FolderList> joined = JoinText(list.lines, position, host);
-    WriteList(joined ? *joined : list.lines, list.eol, list.finalBreak, args.output);
+    WriteList(joined ? *joined : list.lines, list.lines.EndsWithBreak(), output.Apply(list.format),
+              args.output);
     return kExitOk;
 }
 

@@ -1,99 +1,105 @@
 #include "ListFile.h"
 
-#include <QByteArrayView>
-
-#include <sys/stat.h>
+#include "Arguments.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <memory>
-#include <stdexcept>
 
 namespace verzano::cli {
 
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
+template <typename T>
+struct Choice {
+    const char* word;
+    T value;
 };
-using File = std::unique_ptr<std::FILE, FileCloser>;
 
-std::runtime_error Failure(const std::string& what, const std::string& path) {
-    return std::runtime_error(what + " " + path + ": " + std::strerror(errno));
+constexpr Choice<ListEncoding> kEncodings[] = {
+    {"utf-8", ListEncoding::Utf8},
+    {"utf-8-bom", ListEncoding::Utf8Bom},
+    {"shift-jis", ListEncoding::ShiftJis},
+    {"utf-16le", ListEncoding::Utf16LE},
+};
+constexpr Choice<LineBreak> kLineBreaks[] = {
+    {"lf", LineBreak::Lf},
+    {"crlf", LineBreak::CrLf},
+};
+
+template <typename T, std::size_t N>
+T Choose(const std::string& option, const std::string& word, const Choice<T> (&choices)[N]) {
+    std::string words;
+    for (const Choice<T>& choice : choices) {
+        if (word == choice.word) {
+            return choice.value;
+        }
+        words += words.empty() ? choice.word : std::string(", ") + choice.word;
+    }
+    throw UsageError(option + " takes one of " + words + ", not '" + word + "'");
 }
 
 }  // namespace
 
-ListFile ReadListFile(const std::string& path) {
-    const File file(std::fopen(path.c_str(), "rb"));
-    if (!file) {
-        throw Failure("cannot open", path);
-    }
-    std::string text;
-    // Reserve the whole size up front: the list keeps this buffer, spare capacity included.
-    struct stat st {};
-    if (::fstat(::fileno(file.get()), &st) == 0 && st.st_size > 0) {
-        text.reserve(static_cast<std::size_t>(st.st_size));
-    }
-    char chunk[1 << 16];
-    while (const std::size_t n = std::fread(chunk, 1, sizeof chunk, file.get())) {
-        text.append(chunk, n);
-    }
-    if (std::ferror(file.get())) {
-        throw Failure("cannot read", path);
-    }
-    if (text.starts_with("\xEF\xBB\xBF")) {
-        text.erase(0, 3);
-    }
-    if (!QByteArrayView(text.data(), static_cast<qsizetype>(text.size())).isValidUtf8()) {
-        throw std::runtime_error(path + " is not UTF-8 text");
-    }
-    ListFile list;
-    const std::size_t firstBreak = text.find('\n');
-    if (firstBreak != std::string::npos && firstBreak > 0 && text[firstBreak - 1] == '\r') {
-        list.eol = "\r\n";
-    }
-    list.finalBreak = text.empty() || text.back() == '\n';
-    list.lines = FolderList(std::move(text));
-    return list;
+DecodedList ReadListFile(const std::string& path) {
+    return ReadList(path);
 }
 
-void WriteList(const FolderList& lines, const std::string& eol, bool finalBreak,
+OutputOptions OutputOptions::Take(std::vector<std::string>& words) {
+    OutputOptions options;
+    std::vector<std::string> rest;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& w = words[i];
+        if (w == "--") {
+            rest.insert(rest.end(), words.begin() + static_cast<std::ptrdiff_t>(i), words.end());
+            break;
+        }
+        std::string option = w;
+        std::string value;
+        const std::size_t equals = w.find('=');
+        if (w.starts_with("--") && equals != std::string::npos) {
+            option = w.substr(0, equals);
+            value = w.substr(equals + 1);
+        } else if (w == "--encoding" || w == "--eol") {
+            if (i + 1 == words.size()) {
+                throw UsageError(w + " needs a value");
+            }
+            value = words[++i];
+        }
+        if (option == "--encoding") {
+            options.encoding = Choose(option, value, kEncodings);
+        } else if (option == "--eol") {
+            options.lineBreak = Choose(option, value, kLineBreaks);
+        } else {
+            rest.push_back(w);
+        }
+    }
+    words = std::move(rest);
+    return options;
+}
+
+ListFormat OutputOptions::Apply(ListFormat format) const {
+    return {encoding.value_or(format.encoding), lineBreak.value_or(format.lineBreak)};
+}
+
+void WriteList(const FolderList& lines, bool finalBreak, ListFormat format,
                const std::string& path) {
-    File owned;
-    std::FILE* out = stdout;
     if (!path.empty()) {
-        owned.reset(std::fopen(path.c_str(), "wb"));
-        if (!owned) {
-            throw Failure("cannot write", path);
-        }
-        out = owned.get();
+        SaveList(path, lines, finalBreak, format);
+        return;
     }
-    // Gather lines into large blocks: one stdio call per line would cost more than the command.
-    constexpr std::size_t kBlock = 1 << 20;
-    std::string block;
-    block.reserve(kBlock + 4096);
+    const int unencodable = FirstUnencodableLine(lines, format.encoding);
+    if (unencodable >= 0) {
+        throw ListFileError(ListFileError::Kind::Unencodable, {}, {}, unencodable + 1,
+                            format.encoding);
+    }
     bool ok = true;
-    const auto flush = [&] {
-        ok = ok && std::fwrite(block.data(), 1, block.size(), out) == block.size();
-        block.clear();
-    };
-    for (int i = 0; i < lines.Count(); ++i) {
-        if (i > 0) {
-            block.append(eol);
-        }
-        block.append(lines.Line(i));
-        if (block.size() >= kBlock) {
-            flush();
-        }
-    }
-    if (finalBreak && lines.Count() > 0) {
-        block.append(eol);
-    }
-    flush();
-    if (!ok || std::fflush(out) != 0) {
-        throw Failure("cannot write", path.empty() ? "standard output" : path);
+    EncodeList(lines, finalBreak, format, [&](std::string_view block) {
+        ok = ok && std::fwrite(block.data(), 1, block.size(), stdout) == block.size();
+    });
+    if (!ok || std::fflush(stdout) != 0) {
+        throw ListFileError(ListFileError::Kind::CannotWrite, "standard output",
+                            std::strerror(errno), 0, format.encoding);
     }
 }
 

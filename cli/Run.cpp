@@ -1,5 +1,6 @@
 #include "Arguments.h"
 #include "Commands.h"
+#include "ListCodec.h"
 
 #include <cstdio>
 #include <exception>
@@ -21,8 +22,14 @@ constexpr const char* kUsage =
     "                                    join TEXT to each non-empty line\n"
     "  collect DIR [-o OUT]              the folders beneath DIR, relative to it, sorted\n"
     "\n"
-    "Lists are UTF-8 text. Results go to standard output, or to OUT.\n"
-    "Exit status: 0 done, 1 some lines failed, 2 bad arguments or unreadable file.\n";
+    "  --encoding utf-8|utf-8-bom|shift-jis|utf-16le, --eol lf|crlf\n"
+    "                                    the encoding and line breaks of the result\n"
+    "\n"
+    "Lists are read as UTF-8, UTF-16 with a byte-order mark, or Shift-JIS (CP932); results\n"
+    "keep the list's encoding and line breaks. Results go to standard output, or to OUT,\n"
+    "which is replaced whole or not at all.\n"
+    "Exit status: 0 done, 1 some lines failed or cannot be written in the encoding,\n"
+    "2 bad arguments or a file that cannot be read or written.\n";
 
 struct Entry {
     std::string_view name;
@@ -60,6 +67,10 @@ int Run(int argc, char** argv) {
             return command.run(std::vector<std::string>(argv + 2, argv + argc));
         } catch (const UsageError& e) {
             std::fprintf(stderr, "verzano-cli %s: %s\n\n%s", argv[1], e.what(), kUsage);
+        } catch (const ListFileError& e) {
+            std::fprintf(stderr, "verzano-cli %s: %s\n", argv[1], e.what());
+            // A line the output's encoding cannot hold is a failed line, not a bad argument.
+            return e.kind == ListFileError::Kind::Unencodable ? kExitFailures : kExitUsage;
         } catch (const std::exception& e) {
             std::fprintf(stderr, "verzano-cli %s: %s\n", argv[1], e.what());
         }

@@ -2,13 +2,17 @@
 
 #include "Host.h"
 
+#include <QString>
+
 #include <string_view>
 
 namespace verzano::ui {
 
+class FileDialog;
+
 // Every question and dialog of the window, in one place: the Qt implementation in the program, a
 // scripted one in tests. Besides what the engine asks through Host, the window needs the standard
-// error dialog and the system's beep.
+// error dialog, the system's beep and the file dialogs.
 //
 // The progress calls of Host reach an implementation too, after the window's own progress bar has
 // moved, so that a script can see where a run stood.
@@ -17,6 +21,8 @@ class Dialogs : public Host {
     // The standard error dialog, titled with the application's title.
     virtual void ShowException(std::string_view message) = 0;
     virtual void Beep() = 0;
+    // Shows `dialog` (see FileDialog::Execute): the chosen path, or empty when cancelled.
+    virtual QString ExecuteFileDialog(const FileDialog& dialog) = 0;
 };
 
 }  // namespace verzano::ui

@@ -26,8 +26,6 @@ namespace verzano::ui {
 
 namespace {
 
-const char* const kUnnamedDocument = "新規テキスト文書.txt";
-
 // The panel along the bottom lays out its two children by anchors, as they were designed for a
 // window 384 pixels wide: the progress bar keeps its distance to both sides and so stretches, the
 // button keeps its distance to the right side.
@@ -86,13 +84,18 @@ TMainForm1::TMainForm1(Dialogs& dialogs, const QStringList& arguments, QWidget* 
     SearchDir1->SetBaseDir("/");
     SearchDir1->SetOnFind(components::TSearchDirEvent::Bind<&TMainForm1::SearchDir1Find>(this));
 
-    OpenDialog1 = new FileDialog(this);
+    OpenDialog1 = new FileDialog(FileDialog::Kind::Open, dialogs_, this);
     OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
     OpenDialog1->Title = QStringLiteral("開く");
     OpenDialog1->Filter =
         QStringLiteral("テキストファイル (*.txt)|*.txt|すべてのファイル (*.*)|*.*");
     OpenDialog1->DefaultExt = QStringLiteral("txt");
     OpenDialog1->FileName = QString::fromUtf8(kUnnamedDocument);
+    SaveDialog1 = new FileDialog(FileDialog::Kind::Save, dialogs_, this);
+    SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
+    SaveDialog1->Title = QStringLiteral("保存");
+    SaveDialog1->Filter = QStringLiteral("テキストファイル (*.txt)|*.txt");
+    SaveDialog1->DefaultExt = QStringLiteral("txt");
 
     // The client area is 384 pixels wide; with a frame that makes the window 400 x 480.
     resize(384, 446);
@@ -102,6 +105,7 @@ TMainForm1::TMainForm1(Dialogs& dialogs, const QStringList& arguments, QWidget* 
     Memo1->setFocus();
 
     FProgramDir = QCoreApplication::applicationDirPath();
+    setAcceptDrops(true);
     FormCreate(arguments);
 }
 
@@ -194,20 +198,13 @@ void TMainForm1::FormCreate(const QStringList& arguments) {
                 LoadDocument(argument);
             }
         }
+    } catch (const ListFileError& error) {
+        // The window still opens; the arguments after the one that failed are not taken.
+        ShowFileError(error);
     } catch (...) {
         // The window still opens; the arguments after the one that failed are not taken.
         dialogs_.ShowException(CurrentExceptionMessage());
     }
-}
-
-void TMainForm1::LoadDocument(const QString& fileName) {
-    rtl::TextFileContents contents = rtl::ReadTextFile(fileName.toStdString());
-    FolderList lines(std::move(contents.text));
-    const bool finalBreak = lines.EndsWithBreak();
-    Memo1->SetLines(std::move(lines), finalBreak);
-    // Only a load that succeeded names the document.
-    OpenDialog1->FileName = fileName;
-    documentFormat_ = contents.format;
 }
 
 void TMainForm1::Memo1Change() {

@@ -2,10 +2,10 @@
 
 #include "Dialogs.h"
 #include "Images.h"
+#include "ListCodec.h"
 #include "ListTransforms.h"
 #include "SearchFile.h"
 #include "SortedList.h"
-#include "rtl/TextFile.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -29,12 +29,18 @@ class SortedListModel;
 class StatusBar;
 class WindowHost;
 
+// What closing the window does with it, as FormClose decides.
+enum class TCloseAction { caNone, caFree };
+
 // The main window: the editor that holds the folder list, its menus and tool bar, the creation
 // button with its progress bar, and the status bar. Every command is a handler of this class; the
 // list commands hand the editor's lines to the engine and take the result back as one edit.
 class TMainForm1 : public QMainWindow {
     Q_OBJECT
   public:
+    // The current file name of a document that has none.
+    static constexpr const char* kUnnamedDocument = "新規テキスト文書.txt";
+
     // The window's dialogs come from `dialogs`; `arguments` are the command-line arguments after
     // the program's name, loaded as FormCreate says.
     TMainForm1(Dialogs& dialogs, const QStringList& arguments, QWidget* parent = nullptr);
@@ -42,11 +48,11 @@ class TMainForm1 : public QMainWindow {
 
     // Menu bar.
     QMenu* File1;
-    QAction* N3;
+    QAction* N3;  // 新規(&N)
     QAction* Open1;
     QAction* N4;
     QAction* Save1;
-    QAction* A1;
+    QAction* A1;  // 別名で保存(&A)...
     QAction* N5;
     QAction* Exit1;
     QMenu* Edit2;
@@ -110,6 +116,7 @@ class TMainForm1 : public QMainWindow {
     QListView* ListBox1;
     std::unique_ptr<components::TSearchDir> SearchDir1;
     FileDialog* OpenDialog1;
+    FileDialog* SaveDialog1;
 
     // Handlers.
     void SelectAll1Click();
@@ -117,7 +124,14 @@ class TMainForm1 : public QMainWindow {
     void SearchDir1Find(classes::TObject* Sender, const std::string& Name,
                         const components::TSearchFileData& Data, bool& IgnoreSubDir,
                         bool& Continue);
+    void N3Click();
+    void Open1Click();
+    void Save1Click();
+    void A1Click();
+    void FormClose(TCloseAction& Action);
+    void FormCloseQuery(bool& CanClose);
     void BitBtn1Click();
+    void Exit1Click();
     void Memo1SelectionChange();
     void G1Click();
     void S2Click();
@@ -131,12 +145,18 @@ class TMainForm1 : public QMainWindow {
     void L1Click();
     void Expand1Click();
     void Outline1Click();
+    // Dropped files, in the order given.
+    void WMDropFiles(const QStringList& files);
 
-    const rtl::TextFileFormat& DocumentFormat() const { return documentFormat_; }
+    // The encoding and line breaks the document is saved with.
+    const ListFormat& DocumentFormat() const { return documentFormat_; }
 
   protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     void BuildMenus();
@@ -144,7 +164,13 @@ class TMainForm1 : public QMainWindow {
     void BuildToolBar();
     void BuildClientArea();
     void BuildStatusBar();
+    // The document commands' steps. Each Save returns whether the document was written.
+    Answer AskToSaveChanges();
+    bool SaveDocument();
+    bool SaveDocumentAs();
+    bool WriteDocument(const QString& fileName);
     void LoadDocument(const QString& fileName);
+    void ShowFileError(const ListFileError& error);
     void JoinNumbers(JoinPosition position);
     void JoinTyped(JoinPosition position);
 
@@ -156,7 +182,7 @@ class TMainForm1 : public QMainWindow {
     std::unique_ptr<WindowHost> host_;
     SortedList listBoxItems_;
     SortedListModel* listBoxModel_;
-    rtl::TextFileFormat documentFormat_;
+    ListFormat documentFormat_;
 };
 
 }  // namespace verzano::ui

@@ -114,15 +114,18 @@ void TMainForm1::BuildMenus() {
     const QKeySequence none;
 
     File1 = AddMenu(this, bar, "File1", "ファイル(&F)", "ファイル");
-    N3 = item(File1, "N3", "新規(&N)", QKeySequence(Qt::CTRL | Qt::Key_N), "新規", nullptr);
-    Open1 =
-        item(File1, "Open1", "開く(&O)...", QKeySequence(Qt::CTRL | Qt::Key_O), "開く", nullptr);
+    N3 = item(File1, "N3", "新規(&N)", QKeySequence(Qt::CTRL | Qt::Key_N), "新規",
+              &TMainForm1::N3Click);
+    Open1 = item(File1, "Open1", "開く(&O)...", QKeySequence(Qt::CTRL | Qt::Key_O), "開く",
+                 &TMainForm1::Open1Click);
     N4 = AddSeparator(File1, "N4");
-    Save1 = item(File1, "Save1", "保存(&S)", QKeySequence(Qt::CTRL | Qt::Key_S), "保存", nullptr);
+    Save1 = item(File1, "Save1", "保存(&S)", QKeySequence(Qt::CTRL | Qt::Key_S), "保存",
+                 &TMainForm1::Save1Click);
     A1 = item(File1, "A1", "別名で保存(&A)...", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S),
-              "別名で保存", nullptr);
+              "別名で保存", &TMainForm1::A1Click);
     N5 = AddSeparator(File1, "N5");
-    Exit1 = item(File1, "Exit1", "終了(&X)", QKeySequence(Qt::CTRL | Qt::Key_Q), "終了", nullptr);
+    Exit1 = item(File1, "Exit1", "終了(&X)", QKeySequence(Qt::CTRL | Qt::Key_Q), "終了",
+                 &TMainForm1::Exit1Click);
 
     Edit2 = AddMenu(this, bar, "Edit2", "編集(&E)", "編集");
     Undo1 = item(Edit2, "Undo1", "元に戻す(&U)", QKeySequence(Qt::CTRL | Qt::Key_Z), "元に戻す",
@@ -212,9 +215,9 @@ void TMainForm1::BuildToolBar() {
         return line;
     };
 
-    ToolButton2 = imageButton("ToolButton2", "新規", kImageNew, nullptr);
-    ToolButton12 = imageButton("ToolButton12", "開く", kImageOpen, nullptr);
-    ToolButton13 = imageButton("ToolButton13", "保存", kImageSave, nullptr);
+    ToolButton2 = imageButton("ToolButton2", "新規", kImageNew, &TMainForm1::N3Click);
+    ToolButton12 = imageButton("ToolButton12", "開く", kImageOpen, &TMainForm1::Open1Click);
+    ToolButton13 = imageButton("ToolButton13", "保存", kImageSave, &TMainForm1::Save1Click);
     ToolButton9 = separator("ToolButton9");
     ToolButton3 = actionButton("ToolButton3", "切り取り", EditCut1);
     ToolButton4 = actionButton("ToolButton4", "コピー", EditCopy1);

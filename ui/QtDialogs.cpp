@@ -1,5 +1,6 @@
 #include "QtDialogs.h"
 
+#include "FileDialog.h"
 #include "InputBoxDialog.h"
 
 #include <QApplication>
@@ -21,6 +22,25 @@ QString Q(std::string_view text) {
 
 QWidget* Owner() {
     return QApplication::activeWindow();
+}
+
+// Qt's name filters from a filter of "description|pattern" pairs. Qt reads the patterns from the
+// parentheses, so they are written there; "*.*" means every file, as it does on Windows.
+QStringList NameFilters(const QString& filter) {
+    const QStringList parts = filter.split(u'|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts[i];
+        const qsizetype open = description.lastIndexOf(u'(');
+        if (open > 0) {
+            description = description.left(open).trimmed();
+        }
+        QString patterns = parts[i + 1];
+        patterns.replace(u';', u' ');
+        patterns.replace(QStringLiteral("*.*"), QStringLiteral("*"));
+        filters.append(description + QStringLiteral(" (") + patterns + u')');
+    }
+    return filters;
 }
 
 }  // namespace
@@ -76,6 +96,24 @@ void QtDialogs::ShowException(std::string_view message) {
                     QMessageBox::NoButton, Owner());
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.exec();
+}
+
+QString QtDialogs::ExecuteFileDialog(const FileDialog& settings) {
+    QFileDialog dialog(Owner(), settings.Title);
+    const bool save = settings.kind == FileDialog::Kind::Save;
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // A typed name need not exist; the window asks its own overwrite question.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, save);
+    dialog.setNameFilters(NameFilters(settings.Filter));
+    dialog.setDefaultSuffix(settings.DefaultExt);
+    if (!settings.FileName.isEmpty()) {
+        dialog.selectFile(settings.FileName);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().constFirst();
 }
 
 void QtDialogs::Beep() {

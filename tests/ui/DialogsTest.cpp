@@ -1,10 +1,13 @@
 // The Qt dialogs as the program shows them, and exceptions that escape a handler.
 #include "Application.h"
+#include "FileDialog.h"
 #include "InputBoxDialog.h"
 #include "QtDialogs.h"
 #include "ScriptedDialogs.h"
+#include "TempDir.h"
 
 #include <QAbstractButton>
+#include <QFileDialog>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,6 +68,47 @@ TEST(QtDialogs, TheQuestionHasYesAsDefaultAndEscapeMeansNoOrCancel) {
 
     WhenShown<QMessageBox>([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); });
     EXPECT_EQ(dialogs.Confirm("x", true), Answer::Yes);
+}
+
+TEST(QtDialogs, FileDialogsShowTheirSettingsAndReturnTheChosenPath) {
+    verzano::test::TempDir dir;
+    const QString folder = QString::fromStdString(dir.Path().string());
+    QtDialogs dialogs;
+    verzano::ui::FileDialog open(verzano::ui::FileDialog::Kind::Open, dialogs, nullptr);
+    open.Title = QString::fromUtf8("開く");
+    open.Filter = QString::fromUtf8("テキストファイル (*.txt)|*.txt|すべてのファイル (*.*)|*.*");
+    open.DefaultExt = "txt";
+    open.FileName = folder + "/a.txt";
+    WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("開く"));
+        EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
+        EXPECT_EQ(dialog.nameFilters(), (QStringList{QString::fromUtf8("テキストファイル (*.txt)"),
+                                                     QString::fromUtf8("すべてのファイル (*)")}));
+        // The current file name is filled in, though the file need not exist.
+        EXPECT_EQ(dialog.selectedFiles(), QStringList{folder + "/a.txt"});
+        static_cast<QDialog&>(dialog).accept();  // QFileDialog::accept is protected
+    });
+    EXPECT_EQ(open.Execute(), folder + "/a.txt");
+    EXPECT_EQ(open.FileName, folder + "/a.txt");
+
+    verzano::ui::FileDialog save(verzano::ui::FileDialog::Kind::Save, dialogs, nullptr);
+    save.Title = QString::fromUtf8("保存");
+    save.Filter = QString::fromUtf8("テキストファイル (*.txt)|*.txt");
+    save.DefaultExt = "txt";
+    dir.WriteFile("exists.txt", "");
+    for (const char* typed : {"list", "exists.txt"}) {
+        WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+            EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
+            // The window asks its own overwrite question.
+            EXPECT_TRUE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
+            dialog.selectFile(folder + "/" + typed);
+            static_cast<QDialog&>(dialog).accept();  // QFileDialog::accept is protected
+        });
+        EXPECT_EQ(save.Execute(),
+                  folder + (typed == std::string("list") ? "/list.txt" : "/exists.txt"));
+    }
+    WhenShown<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
+    EXPECT_EQ(save.Execute(), QString());
 }
 
 TEST(QtDialogs, TheInputBoxTakesAtMost255CharactersAndCancelGivesTheInitialText) {

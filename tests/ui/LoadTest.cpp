@@ -73,6 +73,6 @@ TEST_F(CommandLine, ShiftJisWithCrLfLoadsAsTextAndIsRemembered) {
     dir_.WriteFile("sjis.txt", "\x8E\x91\x97\xBF\r\n\x95\xF1\x8D\x90\x8F\x91\r\n");
     const Window window({"sjis.txt"});
     EXPECT_EQ(window->Memo1->toPlainText(), QString::fromUtf8("資料\n報告書\n"));
-    EXPECT_EQ(window->DocumentFormat().encoding, rtl::TextEncoding::ShiftJis);
-    EXPECT_EQ(window->DocumentFormat().lineBreak, "\r\n");
+    EXPECT_EQ(window->DocumentFormat().encoding, verzano::ListEncoding::ShiftJis);
+    EXPECT_EQ(window->DocumentFormat().lineBreak, verzano::LineBreak::CrLf);
 }

@@ -8,6 +8,9 @@ ScriptedDialogs::~ScriptedDialogs() {
     for (const std::string& message : exceptions) {
         ADD_FAILURE() << "unexpected error dialog: " << message;
     }
+    for (const QString& file : files) {
+        ADD_FAILURE() << "file dialog answer left over: " << file.toStdString();
+    }
 }
 
 std::string ScriptedDialogs::BrowseForFolder(std::string_view title) {
@@ -26,6 +29,7 @@ Answer ScriptedDialogs::Confirm(std::string_view text, bool withCancel) {
     if (whileAsking) {
         whileAsking();
     }
+    beepsAtQuestion.push_back(beeps);
     return script.Confirm(text, withCancel);
 }
 
@@ -48,6 +52,18 @@ void ScriptedDialogs::ShowException(std::string_view message) {
 
 void ScriptedDialogs::Beep() {
     ++beeps;
+}
+
+QString ScriptedDialogs::ExecuteFileDialog(const ui::FileDialog& dialog) {
+    fileDialogs.push_back(
+        {dialog.kind, dialog.Title, dialog.Filter, dialog.DefaultExt, dialog.FileName});
+    if (files.empty()) {
+        ADD_FAILURE() << "unexpected file dialog " << dialog.Title.toStdString();
+        return {};
+    }
+    QString file = files.front();
+    files.pop_front();
+    return file;
 }
 
 }  // namespace verzano::test

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Dialogs.h"
+#include "FileDialog.h"
 #include "ScriptedHost.h"
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +13,8 @@ namespace verzano::test {
 
 // The window's dialogs for tests: the engine's questions go to a ScriptedHost; error dialogs and
 // beeps are recorded. An error dialog that the test did not take out of `exceptions` fails it.
+// File dialogs return the queued `files` (an empty one is a cancel); a file dialog nobody queued
+// an answer for fails the test, and so do answers left over.
 class ScriptedDialogs : public ui::Dialogs {
   public:
     ~ScriptedDialogs() override;
@@ -18,6 +22,18 @@ class ScriptedDialogs : public ui::Dialogs {
     ScriptedHost script;
     std::vector<std::string> exceptions;
     int beeps = 0;
+    std::deque<QString> files;
+    // Each file dialog shown: its settings as they were when it was shown.
+    struct Shown {
+        ui::FileDialog::Kind kind;
+        QString title;
+        QString filter;
+        QString defaultExt;
+        QString fileName;
+    };
+    std::vector<Shown> fileDialogs;
+    // Each confirmation question asked, with the number of beeps before it.
+    std::vector<int> beepsAtQuestion;
     // Runs inside every confirmation question, before it is answered.
     std::function<void()> whileAsking;
 
@@ -31,6 +47,7 @@ class ScriptedDialogs : public ui::Dialogs {
     void OpenFolder(const std::string& folder) override;
     void ShowException(std::string_view message) override;
     void Beep() override;
+    QString ExecuteFileDialog(const ui::FileDialog& dialog) override;
 };
 
 }  // namespace verzano::test

@@ -1,0 +1,354 @@
+#include "ListCodec.h"
+
+#include "rtl/Cp932.h"
+
+#include <QByteArrayView>
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace verzano {
+
+namespace {
+
+std::string Message(ListFileError::Kind kind, const std::string& path, const std::string& reason,
+                    int line, ListEncoding encoding) {
+    switch (kind) {
+        case ListFileError::Kind::CannotRead:
+            return "cannot read " + path + ": " + reason;
+        case ListFileError::Kind::NotText:
+            return path +
+                   " is not a text list (UTF-8, UTF-16 with a byte-order mark, or Shift-JIS)";
+        case ListFileError::Kind::CannotWrite:
+            return "cannot write " + path + ": " + reason;
+        case ListFileError::Kind::Unencodable:
+            break;
+    }
+    return (path.empty() ? std::string() : "cannot write " + path + ": ") + "line " +
+           std::to_string(line) + " holds a character that " + std::string(EncodingName(encoding)) +
+           " cannot hold";
+}
+
+class Fd {
+  public:
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
+[[noreturn]] void CannotRead(const std::string& path, int error) {
+    throw ListFileError(ListFileError::Kind::CannotRead, path, std::strerror(error), 0,
+                        ListEncoding::Utf8);
+}
+
+std::string ReadAll(const std::string& path) {
+    const Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        CannotRead(path, errno);
+    }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) {
+        CannotRead(path, errno);
+    }
+    if (S_ISDIR(st.st_mode)) {
+        CannotRead(path, EISDIR);
+    }
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(st.st_size));
+    char chunk[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), chunk, sizeof chunk);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            CannotRead(path, errno);
+        }
+        if (n == 0) {
+            return bytes;
+        }
+        bytes.append(chunk, static_cast<std::size_t>(n));
+    }
+}
+
+bool IsUtf8(std::string_view text) {
+    return QByteArrayView(text.data(), static_cast<qsizetype>(text.size())).isValidUtf8();
+}
+
+// UTF-8 from UTF-16 bytes (after the mark), or nothing when they are not UTF-16: an odd count,
+// or a surrogate without its partner (which Qt's decoder lets through).
+std::optional<std::string> FromUtf16(std::string_view bytes, QStringConverter::Encoding encoding) {
+    if (bytes.size() % 2 != 0) {
+        return std::nullopt;
+    }
+    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+    const QString text =
+        decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    if (decoder.hasError()) {
+        return std::nullopt;
+    }
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            ++i;
+        } else if (text[i].isSurrogate()) {
+            return std::nullopt;
+        }
+    }
+    const QByteArray utf8 = text.toUtf8();
+    return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+}
+
+// Makes every CR LF and every lone CR a LF, in place; returns the style of the first line break.
+LineBreak MakeLineBreaksLf(std::string& text) {
+    const std::size_t size = text.size();
+    char* const d = text.data();
+    const auto* cr = static_cast<const char*>(std::memchr(d, '\r', size));
+    const auto* lf = static_cast<const char*>(std::memchr(d, '\n', size));
+    if (!cr) {
+        return LineBreak::Lf;
+    }
+    LineBreak style = LineBreak::Lf;
+    if (!lf || cr < lf) {
+        style = cr + 1 < d + size && cr[1] == '\n' ? LineBreak::CrLf : LineBreak::Cr;
+    }
+    std::size_t out = static_cast<std::size_t>(cr - d);
+    std::size_t in = out;
+    while (in < size) {
+        // d[in] is a CR.
+        d[out++] = '\n';
+        ++in;
+        if (in < size && d[in] == '\n') {
+            ++in;
+        }
+        const void* next = std::memchr(d + in, '\r', size - in);
+        const std::size_t stop =
+            next ? static_cast<std::size_t>(static_cast<const char*>(next) - d) : size;
+        std::memmove(d + out, d + in, stop - in);
+        out += stop - in;
+        in = stop;
+    }
+    text.resize(out);
+    return style;
+}
+
+std::string_view LineBreakBytes(LineBreak lineBreak) {
+    switch (lineBreak) {
+        case LineBreak::CrLf:
+            return "\r\n";
+        case LineBreak::Cr:
+            return "\r";
+        case LineBreak::Lf:
+            break;
+    }
+    return "\n";
+}
+
+std::string_view ByteOrderMark(ListEncoding encoding) {
+    switch (encoding) {
+        case ListEncoding::Utf8Bom:
+            return "\xEF\xBB\xBF";
+        case ListEncoding::Utf16LE:
+            return "\xFF\xFE";
+        case ListEncoding::Utf16BE:
+            return "\xFE\xFF";
+        case ListEncoding::Utf8:
+        case ListEncoding::ShiftJis:
+            break;
+    }
+    return {};
+}
+
+[[noreturn]] void Unencodable(int line, ListEncoding encoding) {
+    throw ListFileError(ListFileError::Kind::Unencodable, {}, {}, line, encoding);
+}
+
+[[noreturn]] void CannotWrite(const std::string& path, const QString& reason) {
+    throw ListFileError(ListFileError::Kind::CannotWrite, path,
+                        reason.isEmpty() ? std::string("write failed") : reason.toStdString(), 0,
+                        ListEncoding::Utf8);
+}
+
+// Writes all of `block`. A write cut short (a full disk) is tried again for the rest, so that the
+// system's reason is seen.
+void WriteAll(QSaveFile& file, const std::string& path, std::string_view block) {
+    while (!block.empty()) {
+        const qint64 written = file.write(block.data(), static_cast<qint64>(block.size()));
+        if (written <= 0) {
+            CannotWrite(path, file.errorString());
+        }
+        block.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+}  // namespace
+
+ListFileError::ListFileError(Kind kind, std::string path, std::string reason, int line,
+                             ListEncoding encoding)
+    : std::runtime_error(Message(kind, path, reason, line, encoding)),
+      kind(kind),
+      path(std::move(path)),
+      reason(std::move(reason)),
+      line(line),
+      encoding(encoding) {}
+
+std::string_view EncodingName(ListEncoding encoding) {
+    switch (encoding) {
+        case ListEncoding::Utf8Bom:
+            return "UTF-8 (BOM)";
+        case ListEncoding::Utf16LE:
+            return "UTF-16LE";
+        case ListEncoding::Utf16BE:
+            return "UTF-16BE";
+        case ListEncoding::ShiftJis:
+            return "Shift-JIS";
+        case ListEncoding::Utf8:
+            break;
+    }
+    return "UTF-8";
+}
+
+std::optional<DecodedList> DecodeList(std::string bytes) {
+    const std::string_view view(bytes);
+    ListFormat format;
+    std::string text;
+    std::optional<std::string> converted;
+    if (view.starts_with("\xEF\xBB\xBF") && IsUtf8(view.substr(3))) {
+        format.encoding = ListEncoding::Utf8Bom;
+        bytes.erase(0, 3);
+        text = std::move(bytes);
+    } else if (view.starts_with("\xFF\xFE") &&
+               (converted = FromUtf16(view.substr(2), QStringConverter::Utf16LE))) {
+        format.encoding = ListEncoding::Utf16LE;
+        text = std::move(*converted);
+    } else if (view.starts_with("\xFE\xFF") &&
+               (converted = FromUtf16(view.substr(2), QStringConverter::Utf16BE))) {
+        format.encoding = ListEncoding::Utf16BE;
+        text = std::move(*converted);
+    } else if (IsUtf8(view)) {
+        text = std::move(bytes);
+    } else if (rtl::cp932::Decode(view, text)) {
+        format.encoding = ListEncoding::ShiftJis;
+    } else {
+        return std::nullopt;
+    }
+    // The file's bytes are not needed from here on; a long list should not hold them twice.
+    std::string().swap(bytes);
+    if (std::memchr(text.data(), '\0', text.size())) {
+        return std::nullopt;
+    }
+    format.lineBreak = MakeLineBreaksLf(text);
+    return DecodedList{FolderList(std::move(text)), format};
+}
+
+int FirstUnencodableLine(const FolderList& lines, ListEncoding encoding) {
+    for (int i = 0; i < lines.Count(); ++i) {
+        const std::string_view line = lines.Line(i);
+        const bool fits = encoding == ListEncoding::ShiftJis
+                              ? rtl::cp932::FirstUnencodable(line) == std::string_view::npos
+                              : IsUtf8(line);
+        if (!fits) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void EncodeList(const FolderList& lines, bool finalBreak, ListFormat format,
+                const std::function<void(std::string_view)>& sink) {
+    const ListEncoding encoding = format.encoding;
+    const std::string_view eol = LineBreakBytes(format.lineBreak);
+    const bool utf16 = encoding == ListEncoding::Utf16LE || encoding == ListEncoding::Utf16BE;
+    QStringEncoder toUtf16(
+        encoding == ListEncoding::Utf16BE ? QStringConverter::Utf16BE : QStringConverter::Utf16LE,
+        QStringConverter::Flag::Stateless);
+    // Whole lines are gathered into blocks (UTF-8, or already Shift-JIS), so that a block never
+    // ends inside a character.
+    constexpr std::size_t kBlock = 1 << 20;
+    std::string block;
+    block.reserve(kBlock + 4096);
+    const auto flush = [&] {
+        if (utf16) {
+            const QByteArray bytes =
+                toUtf16(QString::fromUtf8(block.data(), static_cast<qsizetype>(block.size())));
+            sink(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        } else {
+            sink(block);
+        }
+        block.clear();
+    };
+    sink(ByteOrderMark(encoding));
+    for (int i = 0; i < lines.Count(); ++i) {
+        if (i > 0) {
+            block.append(eol);
+        }
+        const std::string_view line = lines.Line(i);
+        if (encoding == ListEncoding::ShiftJis) {
+            if (rtl::cp932::Encode(line, block) != std::string_view::npos) {
+                Unencodable(i + 1, encoding);
+            }
+        } else {
+            if (!IsUtf8(line)) {
+                Unencodable(i + 1, encoding);
+            }
+            block.append(line);
+        }
+        if (block.size() >= kBlock) {
+            flush();
+        }
+    }
+    if (finalBreak && lines.Count() > 0) {
+        block.append(eol);
+    }
+    flush();
+}
+
+DecodedList ReadList(const std::string& path) {
+    std::optional<DecodedList> list = DecodeList(ReadAll(path));
+    if (!list) {
+        throw ListFileError(ListFileError::Kind::NotText, path, {}, 0, ListEncoding::Utf8);
+    }
+    return std::move(*list);
+}
+
+void SaveList(const std::string& path, const FolderList& lines, bool finalBreak,
+              ListFormat format) {
+    const int unencodable = FirstUnencodableLine(lines, format.encoding);
+    if (unencodable >= 0) {
+        throw ListFileError(ListFileError::Kind::Unencodable, path, {}, unencodable + 1,
+                            format.encoding);
+    }
+    // QSaveFile keeps the old file's permissions, writes through a symbolic link, and refuses a
+    // folder; leaving it without commit() removes the temporary file.
+    QSaveFile file(QFile::decodeName(QByteArray::fromStdString(path)));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        CannotWrite(path, file.errorString());
+    }
+    EncodeList(lines, finalBreak, format,
+               [&](std::string_view block) { WriteAll(file, path, block); });
+    // commit() syncs too, but does not say when that fails.
+    if (::fsync(file.handle()) != 0) {
+        CannotWrite(path, QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    if (!file.commit()) {
+        CannotWrite(path, file.errorString());
+    }
+}
+
+}  // namespace verzano

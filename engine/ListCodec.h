@@ -1,0 +1,78 @@
+#pragma once
+// List files as the window and the command line read and write them. Lists travel between Windows
+// and Linux users, so a list is written back in the encoding, byte-order mark and line breaks it
+// was read with.
+
+#include "FolderList.h"
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace verzano {
+
+enum class ListEncoding { Utf8, Utf8Bom, Utf16LE, Utf16BE, ShiftJis };
+enum class LineBreak { Lf, CrLf, Cr };
+
+struct ListFormat {
+    ListEncoding encoding = ListEncoding::Utf8;
+    LineBreak lineBreak = LineBreak::Lf;  // the list's first line break; LF when it has none
+    bool operator==(const ListFormat&) const = default;
+};
+
+struct DecodedList {
+    FolderList lines;  // EndsWithBreak(): whether the last line had a line break
+    ListFormat format;
+};
+
+// A list file that cannot be read or written. The fields let each front end word the message in
+// its own language; what() is an English message.
+class ListFileError : public std::runtime_error {
+  public:
+    enum class Kind {
+        CannotRead,   // reason: the system's
+        NotText,      // none of the encodings a list may have
+        CannotWrite,  // reason: the system's
+        Unencodable,  // line: the first line (from 1) the encoding cannot hold
+    };
+    ListFileError(Kind kind, std::string path, std::string reason, int line, ListEncoding encoding);
+
+    Kind kind;
+    std::string path;
+    std::string reason;
+    int line;
+    ListEncoding encoding;
+};
+
+// The name of an encoding as the user knows it: "UTF-8", "UTF-8 (BOM)", "UTF-16LE", "UTF-16BE",
+// "Shift-JIS".
+std::string_view EncodingName(ListEncoding encoding);
+
+// The list in `bytes`, tried in this order: UTF-8 with a byte-order mark, UTF-16 LE or BE with
+// one, UTF-8, Shift-JIS (code page 932). The mark never becomes part of the first line. CR LF, LF
+// and a lone CR all end a line. Nothing when the bytes are none of these, or hold a NUL.
+std::optional<DecodedList> DecodeList(std::string bytes);
+
+// The first line (from 0) that `encoding` cannot hold (for Shift-JIS a character outside its code
+// page; for every encoding bytes that are not UTF-8), or -1.
+int FirstUnencodableLine(const FolderList& lines, ListEncoding encoding);
+
+// Encodes the lines, joined by the format's line break and followed by one more when
+// `finalBreak` is set and there are lines, in blocks handed to `sink` in order. Check the lines
+// with FirstUnencodableLine first: a line the encoding cannot hold throws ListFileError
+// (Unencodable, no path) after earlier blocks have gone out.
+void EncodeList(const FolderList& lines, bool finalBreak, ListFormat format,
+                const std::function<void(std::string_view)>& sink);
+
+// Reads and decodes the list file at `path`. Throws ListFileError (CannotRead, NotText).
+DecodedList ReadList(const std::string& path);
+
+// Writes the list to `path` atomically: a temporary file beside it, flushed to the disk and renamed
+// over it, keeping the old file's permissions; a symbolic link is written through to the file it
+// names. Any failure leaves the old file as it was. Throws ListFileError (Unencodable before
+// anything is written, CannotWrite).
+void SaveList(const std::string& path, const FolderList& lines, bool finalBreak, ListFormat format);
+
+}  // namespace verzano
