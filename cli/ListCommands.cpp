@@ -4,44 +4,64 @@
 #include "Commands.h"
 #include "ListFile.h"
 #include "ListTransforms.h"
+#include "Messages.h"
+
+#include <QByteArrayView>
 
 namespace verzano::cli {
 
 namespace {
 
+const Syntax kListSyntax{.valued = {"-o"}, .operands = {"LIST"}};
+const Syntax kNumberSyntax{
+    .flags = {"--before", "--after"}, .valued = {"-o"}, .operands = {"LIST"}};
+const Syntax kJoinSyntax{
+    .flags = {"--before", "--after"}, .valued = {"-o"}, .operands = {"TEXT", "LIST"}};
+
 JoinPosition PositionOf(const Arguments& args) {
     if (args.Has("--before") == args.Has("--after")) {
-        throw UsageError("give one of --before and --after");
+        throw UsageError(i18n::Tr("cli", "give one of --before and --after"));
     }
     return args.Has("--before") ? JoinPosition::Before : JoinPosition::After;
+}
+
+// A text joined to every line must leave one line one line, and the list UTF-8 text.
+void CheckJoinedText(const std::string& text) {
+    if (text.find_first_of("\r\n") != std::string::npos) {
+        throw UsageError(i18n::Tr("cli", "TEXT holds a line break"));
+    }
+    if (!QByteArrayView(text.data(), static_cast<qsizetype>(text.size())).isValidUtf8()) {
+        throw UsageError(i18n::Tr("cli", "TEXT is not UTF-8 text"));
+    }
 }
 
 }  // namespace
 
 int SortCommand(const std::vector<std::string>& words) {
-    const Arguments args = Arguments::Parse(words, {}, true, 1);
+    const Arguments args = Arguments::Parse(words, kListSyntax);
     ListFile list = ReadListFile(args.positional[0]);
     SortedList listBox;
     SortLines(list.lines, listBox);
-    WriteList(list.lines, list.eol, list.finalBreak, args.output);
+    WriteList(list.lines, list.eol, list.finalBreak, args.Value("-o"));
     return kExitOk;
 }
 
 int NumberCommand(const std::vector<std::string>& words) {
-    const Arguments args = Arguments::Parse(words, {"--before", "--after"}, true, 1);
+    const Arguments args = Arguments::Parse(words, kNumberSyntax);
     const JoinPosition position = PositionOf(args);
     ListFile list = ReadListFile(args.positional[0]);
-    WriteList(JoinSerialNumbers(list.lines, position), list.eol, list.finalBreak, args.output);
+    WriteList(JoinSerialNumbers(list.lines, position), list.eol, list.finalBreak, args.Value("-o"));
     return kExitOk;
 }
 
 int JoinCommand(const std::vector<std::string>& words) {
-    const Arguments args = Arguments::Parse(words, {"--before", "--after"}, true, 2);
+    const Arguments args = Arguments::Parse(words, kJoinSyntax);
     const JoinPosition position = PositionOf(args);
+    CheckJoinedText(args.positional[0]);
     ListFile list = ReadListFile(args.positional[1]);
     CliHost host({}, args.positional[0], false);
     const std::optional<FolderList> joined = JoinText(list.lines, position, host);
-    WriteList(joined ? *joined : list.lines, list.eol, list.finalBreak, args.output);
+    WriteList(joined ? *joined : list.lines, list.eol, list.finalBreak, args.Value("-o"));
     return kExitOk;
 }
 

@@ -14,11 +14,11 @@ struct ListFile {
     bool finalBreak = true;
 };
 
-// Throws std::runtime_error with a message for the user when the file cannot be read or is not
-// UTF-8 text.
+// Reads standard input for "-". Throws std::runtime_error with a message for the user when the
+// file cannot be read or is not UTF-8 text.
 ListFile ReadListFile(const std::string& path);
 
-// Writes the lines to `path`, or to standard output when `path` is empty. Throws
+// Writes the lines to `path`, or to standard output when `path` is empty or "-". Throws
 // std::runtime_error when the writing fails.
 void WriteList(const FolderList& lines, const std::string& eol, bool finalBreak,
                const std::string& path);
