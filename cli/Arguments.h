@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -7,23 +8,36 @@
 
 namespace verzano::cli {
 
-// Bad command-line words; the message says what is wrong.
+// Bad command-line words; the message says what is wrong, in the user's language.
 struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// One command's words after its name: flags, "-o OUT", and the positional arguments.
+// What a command accepts after its name.
+struct Syntax {
+    std::set<std::string> flags{};                 // options without a value: "--dry-run"
+    std::set<std::string> valued{};                // options followed by a value: "-o"
+    std::map<std::string, std::string> aliases{};  // other spellings: "-p" for "--parents"
+    std::vector<std::string> operands{};           // the operands' names, in order: "LIST", "DEST"
+};
+
+// One command's words after its name: its options and its operands.
 struct Arguments {
     std::vector<std::string> positional;
     std::set<std::string> flags;
-    std::string output;
+    std::map<std::string, std::string> values;
 
-    // Accepts only the flags in `allowed` (and "-o" when `takesOutput`), and exactly `count`
-    // positional arguments; "--" ends the options.
-    static Arguments Parse(const std::vector<std::string>& words,
-                           const std::set<std::string>& allowed, bool takesOutput,
-                           std::size_t count);
+    // Takes options anywhere before "--"; a lone "-" is an operand (standard input or output).
+    // A valued option takes the next word, or the rest of its own ("-oOUT", "--name=VALUE").
+    // Exactly as many operands as `syntax` names.
+    static Arguments Parse(const std::vector<std::string>& words, const Syntax& syntax);
+
     bool Has(const std::string& flag) const { return flags.count(flag) > 0; }
+    // The value of a valued option, empty when it was not given.
+    std::string Value(const std::string& option) const;
 };
+
+// Whether `words`, before any "--", ask for help or for the version.
+bool AsksFor(const std::vector<std::string>& words, const std::string& option);
 
 }  // namespace verzano::cli

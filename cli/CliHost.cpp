@@ -1,5 +1,8 @@
 #include "CliHost.h"
 
+#include "Messages.h"
+#include "Quote.h"
+
 #include <cstdio>
 
 namespace verzano::cli {
@@ -39,12 +42,26 @@ Answer CliHost::Confirm(std::string_view, bool) {
     return Answer::No;
 }
 
-void CliHost::ShowMessage(std::string_view text) {
-    if (shownPercent_ >= 0) {  // keep the message off the progress line
+void CliHost::EndProgressLine() {
+    if (shownPercent_ >= 0) {  // keep messages off the progress line
         std::fputc('\n', stderr);
         shownPercent_ = -1;
     }
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
+}
+
+void CliHost::ShowMessage(std::string_view text) {
+    EndProgressLine();
+    std::fprintf(stderr, "verzano-cli: %.*s\n", static_cast<int>(text.size()), text.data());
+}
+
+void CliHost::ReportFailures(const std::vector<LineFailure>& failures) {
+    EndProgressLine();
+    const std::string format = i18n::Tr("cli", "line %1: cannot create %2: %3");
+    for (const LineFailure& f : failures) {
+        const std::string text =
+            i18n::Format(format, {std::to_string(f.lineNumber), Quote(f.line), ReasonText(f)});
+        std::fprintf(stderr, "verzano-cli: %s\n", text.c_str());
+    }
 }
 
 std::string CliHost::InputBox(std::string_view, std::string_view, std::string_view) {

@@ -4,22 +4,46 @@
 #include "CollectFolderNames.h"
 #include "Commands.h"
 #include "ListFile.h"
+#include "Messages.h"
+#include "Quote.h"
 
 #include "rtl/FullPath.h"
 
 #include <sys/stat.h>
 
+#include <cerrno>
+
 namespace verzano::cli {
 
+namespace {
+
+// The names as paths relative to the folder, like find's: without the separator in front that
+// the window's collection keeps.
+FolderList Relative(const FolderList& names) {
+    FolderList relative;
+    relative.Reserve(static_cast<std::size_t>(names.Count()), names.TextBytes());
+    for (int i = 0; i < names.Count(); ++i) {
+        const std::string_view name = names.Line(i);
+        relative.Append(name.starts_with('/') ? name.substr(1) : name);
+    }
+    return relative;
+}
+
+}  // namespace
+
 int CollectCommand(const std::vector<std::string>& words) {
-    std::vector<std::string> rest = words;
-    const OutputOptions output = OutputOptions::Take(rest);
-    const Arguments args = Arguments::Parse(rest, {}, true, 1);
+    const Arguments args = Arguments::Parse(words, {.valued = kOutputOptions, .operands = {"DIR"}});
+    const std::string& given = args.positional[0];
     // The folder browser gives absolute paths; so does this, for the names to lose it as a prefix.
-    const std::string folder = rtl::ExpandFileName(args.positional[0]);
+    const std::string folder = rtl::ExpandFileName(given);
     struct stat st {};
-    if (folder.empty() || ::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-        throw UsageError("not a folder: " + args.positional[0]);
+    const int error = folder.empty()                     ? ENOENT
+                      : ::stat(folder.c_str(), &st) != 0 ? errno
+                      : !S_ISDIR(st.st_mode)             ? ENOTDIR
+                                                         : 0;
+    if (error != 0) {
+        throw std::runtime_error(i18n::Format(i18n::Tr("cli", "cannot open %1: %2"),
+                                              {Quote(given), i18n::ErrorText(error)}));
     }
     CliHost host(folder, {}, false);
     components::TSearchDir searchDir(nullptr);
@@ -27,7 +51,8 @@ int CollectCommand(const std::vector<std::string>& words) {
     const SearchDir1Handler handler(searchDir, listBox);
     FolderList lines;
     CollectFolderNames(lines, listBox, searchDir, host);
-    WriteList(lines, true, output.Apply(ListFormat{}), args.output);
+    WriteList(Relative(lines), true, OutputOptions::From(args).Apply(ListFormat{}),
+              args.Value("-o"));
     return searchDir.UnlistedDirs().empty() ? kExitOk : kExitFailures;
 }
 

@@ -8,17 +8,19 @@ namespace verzano::cli {
 // Exit statuses of the front end.
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailures = 1;  // the command ran, but some lines or folders failed
-inline constexpr int kExitUsage = 2;     // bad arguments, or a file that cannot be read
+inline constexpr int kExitUsage = 2;     // bad arguments, or a file that cannot be read or written
 
 // Each command takes the words after its name and returns the exit status; it throws UsageError or
-// std::runtime_error for the caller to report with kExitUsage.
+// std::runtime_error, with a message in the user's language, for the caller to report with
+// kExitUsage.
 int CreateCommand(const std::vector<std::string>& words);
 int SortCommand(const std::vector<std::string>& words);
 int NumberCommand(const std::vector<std::string>& words);
 int JoinCommand(const std::vector<std::string>& words);
 int CollectCommand(const std::vector<std::string>& words);
 
-// The whole front end: dispatches argv[1] to its command.
+// The whole front end: picks the language of messages from the locale, answers --help and
+// --version, and dispatches argv[1] to its command.
 int Run(int argc, char** argv);
 
 }  // namespace verzano::cli

@@ -1,6 +1,7 @@
 #include "ListFile.h"
 
-#include "Arguments.h"
+#include "Messages.h"
+#include "Quote.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -28,7 +29,11 @@ constexpr Choice<LineBreak> kLineBreaks[] = {
 };
 
 template <typename T, std::size_t N>
-T Choose(const std::string& option, const std::string& word, const Choice<T> (&choices)[N]) {
+std::optional<T> Choose(const std::string& option, const std::string& word,
+                        const Choice<T> (&choices)[N]) {
+    if (word.empty()) {
+        return std::nullopt;
+    }
     std::string words;
     for (const Choice<T>& choice : choices) {
         if (word == choice.word) {
@@ -36,46 +41,47 @@ T Choose(const std::string& option, const std::string& word, const Choice<T> (&c
         }
         words += words.empty() ? choice.word : std::string(", ") + choice.word;
     }
-    throw UsageError(option + " takes one of " + words + ", not '" + word + "'");
+    throw UsageError(i18n::Format(i18n::Tr("cli", "%1 takes one of %2, not %3"),
+                                  {option, words, Quote(word)}));
+}
+
+bool IsStandardStream(const std::string& path) {
+    return path.empty() || path == "-";
+}
+
+std::string NameOf(const std::string& path, bool input) {
+    if (IsStandardStream(path)) {
+        return input ? i18n::Tr("cli", "standard input") : i18n::Tr("cli", "standard output");
+    }
+    return Quote(path);
+}
+
+DecodedList ReadStandardInput() {
+    std::string bytes;
+    char chunk[1 << 16];
+    while (const std::size_t n = std::fread(chunk, 1, sizeof chunk, stdin)) {
+        bytes.append(chunk, n);
+    }
+    if (std::ferror(stdin)) {
+        throw ListFileError(ListFileError::Kind::CannotRead, "-", std::strerror(errno), 0,
+                            ListEncoding::Utf8, errno);
+    }
+    std::optional<DecodedList> list = DecodeList(std::move(bytes));
+    if (!list) {
+        throw ListFileError(ListFileError::Kind::NotText, "-", {}, 0, ListEncoding::Utf8);
+    }
+    return std::move(*list);
 }
 
 }  // namespace
 
 DecodedList ReadListFile(const std::string& path) {
-    return ReadList(path);
+    return path == "-" ? ReadStandardInput() : ReadList(path);
 }
 
-OutputOptions OutputOptions::Take(std::vector<std::string>& words) {
-    OutputOptions options;
-    std::vector<std::string> rest;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        const std::string& w = words[i];
-        if (w == "--") {
-            rest.insert(rest.end(), words.begin() + static_cast<std::ptrdiff_t>(i), words.end());
-            break;
-        }
-        std::string option = w;
-        std::string value;
-        const std::size_t equals = w.find('=');
-        if (w.starts_with("--") && equals != std::string::npos) {
-            option = w.substr(0, equals);
-            value = w.substr(equals + 1);
-        } else if (w == "--encoding" || w == "--eol") {
-            if (i + 1 == words.size()) {
-                throw UsageError(w + " needs a value");
-            }
-            value = words[++i];
-        }
-        if (option == "--encoding") {
-            options.encoding = Choose(option, value, kEncodings);
-        } else if (option == "--eol") {
-            options.lineBreak = Choose(option, value, kLineBreaks);
-        } else {
-            rest.push_back(w);
-        }
-    }
-    words = std::move(rest);
-    return options;
+OutputOptions OutputOptions::From(const Arguments& args) {
+    return {Choose("--encoding", args.Value("--encoding"), kEncodings),
+            Choose("--eol", args.Value("--eol"), kLineBreaks)};
 }
 
 ListFormat OutputOptions::Apply(ListFormat format) const {
@@ -84,13 +90,13 @@ ListFormat OutputOptions::Apply(ListFormat format) const {
 
 void WriteList(const FolderList& lines, bool finalBreak, ListFormat format,
                const std::string& path) {
-    if (!path.empty()) {
+    if (!IsStandardStream(path)) {
         SaveList(path, lines, finalBreak, format);
         return;
     }
     const int unencodable = FirstUnencodableLine(lines, format.encoding);
     if (unencodable >= 0) {
-        throw ListFileError(ListFileError::Kind::Unencodable, {}, {}, unencodable + 1,
+        throw ListFileError(ListFileError::Kind::Unencodable, "-", {}, unencodable + 1,
                             format.encoding);
     }
     bool ok = true;
@@ -98,9 +104,30 @@ void WriteList(const FolderList& lines, bool finalBreak, ListFormat format,
         ok = ok && std::fwrite(block.data(), 1, block.size(), stdout) == block.size();
     });
     if (!ok || std::fflush(stdout) != 0) {
-        throw ListFileError(ListFileError::Kind::CannotWrite, "standard output",
-                            std::strerror(errno), 0, format.encoding);
+        throw ListFileError(ListFileError::Kind::CannotWrite, "-", std::strerror(errno), 0,
+                            format.encoding, errno);
     }
+}
+
+std::string Describe(const ListFileError& error) {
+    const std::string reason = error.error != 0 ? i18n::ErrorText(error.error) : error.reason;
+    switch (error.kind) {
+        case ListFileError::Kind::CannotRead:
+            return i18n::Format(i18n::Tr("cli", "cannot open %1: %2"),
+                                {NameOf(error.path, true), reason});
+        case ListFileError::Kind::NotText:
+            return i18n::Format(
+                i18n::Tr("cli", "%1 is not a list: not UTF-8, UTF-16 or Shift-JIS text"),
+                {NameOf(error.path, true)});
+        case ListFileError::Kind::CannotWrite:
+            return i18n::Format(i18n::Tr("cli", "cannot write %1: %2"),
+                                {NameOf(error.path, false), reason});
+        case ListFileError::Kind::Unencodable:
+            return i18n::Format(
+                i18n::Tr("cli", "line %1 cannot be written in %2; nothing was written"),
+                {std::to_string(error.line), EncodingName(error.encoding)});
+    }
+    return error.what();
 }
 
 }  // namespace verzano::cli

@@ -1,6 +1,8 @@
 #include "Arguments.h"
 #include "Commands.h"
-#include "ListCodec.h"
+#include "ListFile.h"
+#include "Messages.h"
+#include "Quote.h"
 
 #include <cstdio>
 #include <exception>
@@ -10,73 +12,177 @@ namespace verzano::cli {
 
 namespace {
 
-constexpr const char* kUsage =
-    "Usage: verzano-cli COMMAND ...\n"
+// The texts are marked for translation here and translated where they are printed.
+const char* const kUsage = QT_TRANSLATE_NOOP(
+    "cli",
+    "Usage: verzano-cli COMMAND [OPTION]... ARGUMENT...\n"
+    "Creates folders from a list of relative paths, one per line, and builds such lists.\n"
     "\n"
-    "  create [--dry-run] LIST DEST      create one folder per non-empty line of LIST beneath\n"
-    "                                    DEST; --dry-run prints new / exists / refused per line\n"
-    "  sort LIST [-o OUT]                the non-empty lines in ascending order\n"
+    "Commands:\n"
+    "  create [-p] [--dry-run] LIST DEST  one folder per non-empty line of LIST beneath DEST\n"
+    "  sort LIST [-o OUT]                 the non-empty lines in ascending order\n"
     "  number (--before|--after) LIST [-o OUT]\n"
-    "                                    join each line's number (0001, 0002, ...) to it\n"
+    "                                     each non-empty line's number (0001, ...) joined to it\n"
     "  join (--before|--after) TEXT LIST [-o OUT]\n"
-    "                                    join TEXT to each non-empty line\n"
-    "  collect DIR [-o OUT]              the folders beneath DIR, relative to it, sorted\n"
+    "                                     TEXT joined to each non-empty line\n"
+    "  collect DIR [-o OUT]               the folders beneath DIR, relative to it, sorted\n"
     "\n"
-    "  --encoding utf-8|utf-8-bom|shift-jis|utf-16le, --eol lf|crlf\n"
-    "                                    the encoding and line breaks of the result\n"
+    "Lists are read as UTF-8, UTF-16 with a byte-order mark, or Shift-JIS (CP932); a LIST of\n"
+    "- is standard input. Results keep the list's encoding and line breaks, and go to\n"
+    "standard output, or to OUT (- is standard output too), which is replaced whole or not at\n"
+    "all. 'verzano-cli COMMAND --help' describes a command.\n"
     "\n"
-    "Lists are read as UTF-8, UTF-16 with a byte-order mark, or Shift-JIS (CP932); results\n"
-    "keep the list's encoding and line breaks. Results go to standard output, or to OUT,\n"
-    "which is replaced whole or not at all.\n"
-    "Exit status: 0 done, 1 some lines failed or cannot be written in the encoding,\n"
-    "2 bad arguments or a file that cannot be read or written.\n";
+    "      --encoding utf-8|utf-8-bom|shift-jis|utf-16le, --eol lf|crlf\n"
+    "                 the encoding and line breaks of a result\n"
+    "      --help     display this help and exit\n"
+    "      --version  output version information and exit\n"
+    "\n"
+    "Exit status: 0 done, 1 some lines or folders failed, or a result the encoding cannot\n"
+    "hold, 2 bad arguments or a file that cannot be read or written.\n");
+
+const char* const kCreateHelp = QT_TRANSLATE_NOOP(
+    "cli",
+    "Usage: verzano-cli create [OPTION]... LIST DEST\n"
+    "Creates one folder, with any missing parents, for each non-empty line of LIST beneath the\n"
+    "folder DEST. '/' and '\\' both separate levels; lines are used as typed, blanks included.\n"
+    "A line that would climb above DEST, or that holds a NUL character, is refused. A LIST of\n"
+    "- is standard input.\n"
+    "\n"
+    "  -p, --parents  make DEST, with its parents, when it is missing\n"
+    "      --dry-run  print new, exists or refused (with the reason) for each non-empty line,\n"
+    "                 and create nothing\n"
+    "      --help     display this help and exit\n"
+    "      --version  output version information and exit\n"
+    "\n"
+    "Every line that could not be created is named on standard error, with its number and the\n"
+    "reason. Exit status: 0 all created, 1 some lines failed or were refused, 2 bad arguments,\n"
+    "a LIST that cannot be read or a DEST that cannot be used.\n");
+
+const char* const kSortHelp = QT_TRANSLATE_NOOP(
+    "cli",
+    "Usage: verzano-cli sort [OPTION]... LIST\n"
+    "Writes the non-empty lines of LIST in ascending order, ignoring case, by the collation of\n"
+    "the locale (LC_ALL, LC_COLLATE, LANG). A LIST of - is standard input.\n"
+    "\n"
+    "  -o OUT     write the result to OUT instead of standard output (- is standard output)\n"
+    "  --encoding ENC  write it in ENC: utf-8, utf-8-bom, shift-jis or utf-16le\n"
+    "  --eol EOL  end its lines with EOL: lf or crlf\n"
+    "  --help     display this help and exit\n"
+    "  --version  output version information and exit\n");
+
+const char* const kNumberHelp = QT_TRANSLATE_NOOP(
+    "cli",
+    "Usage: verzano-cli number (--before|--after) [OPTION]... LIST\n"
+    "Joins to each non-empty line of LIST its line number, with at least four digits (0001,\n"
+    "0002, ...); empty lines stay and are counted. A LIST of - is standard input.\n"
+    "\n"
+    "  --before   put the number in front of the line\n"
+    "  --after    put the number at the end of the line\n"
+    "  -o OUT     write the result to OUT instead of standard output (- is standard output)\n"
+    "  --encoding ENC  write it in ENC: utf-8, utf-8-bom, shift-jis or utf-16le\n"
+    "  --eol EOL  end its lines with EOL: lf or crlf\n"
+    "  --help     display this help and exit\n"
+    "  --version  output version information and exit\n");
+
+const char* const kJoinHelp = QT_TRANSLATE_NOOP(
+    "cli",
+    "Usage: verzano-cli join (--before|--after) [OPTION]... TEXT LIST\n"
+    "Joins TEXT, exactly as given, to each non-empty line of LIST. TEXT cannot hold a line\n"
+    "break. A LIST of - is standard input.\n"
+    "\n"
+    "  --before   put TEXT in front of the line\n"
+    "  --after    put TEXT at the end of the line\n"
+    "  -o OUT     write the result to OUT instead of standard output (- is standard output)\n"
+    "  --encoding ENC  write it in ENC: utf-8, utf-8-bom, shift-jis or utf-16le\n"
+    "  --eol EOL  end its lines with EOL: lf or crlf\n"
+    "  --help     display this help and exit\n"
+    "  --version  output version information and exit\n");
+
+const char* const kCollectHelp = QT_TRANSLATE_NOOP(
+    "cli",
+    "Usage: verzano-cli collect [OPTION]... DIR\n"
+    "Writes the folders beneath DIR, at every depth, as paths relative to DIR (A, A/a1, ...),\n"
+    "sorted as 'verzano-cli sort' sorts. Folders that cannot be listed are named on standard\n"
+    "error, and the exit status is then 1.\n"
+    "\n"
+    "  -o OUT     write the result to OUT instead of standard output (- is standard output)\n"
+    "  --encoding ENC  write it in ENC: utf-8, utf-8-bom, shift-jis or utf-16le\n"
+    "  --eol EOL  end its lines with EOL: lf or crlf\n"
+    "  --help     display this help and exit\n"
+    "  --version  output version information and exit\n");
 
 struct Entry {
     std::string_view name;
     int (*run)(const std::vector<std::string>&);
+    const char* help;
 };
 
 // One command a line, which clang-format would pack into columns.
 // clang-format off
 constexpr Entry kCommands[] = {
-    {"create", CreateCommand},
-    {"sort", SortCommand},
-    {"number", NumberCommand},
-    {"join", JoinCommand},
-    {"collect", CollectCommand},
+    {"create", CreateCommand, kCreateHelp},
+    {"sort", SortCommand, kSortHelp},
+    {"number", NumberCommand, kNumberHelp},
+    {"join", JoinCommand, kJoinHelp},
+    {"collect", CollectCommand, kCollectHelp},
 };
 // clang-format on
 
-}  // namespace
+int Print(const char* text) {
+    std::fputs(i18n::Tr("cli", text).c_str(), stdout);
+    return kExitOk;
+}
 
-int Run(int argc, char** argv) {
-    if (argc < 2) {
-        std::fputs(kUsage, stderr);
-        return kExitUsage;
+int PrintVersion() {
+    std::fputs("verzano-cli (Verzano) " VERZANO_VERSION "\n", stdout);
+    return kExitOk;
+}
+
+int Dispatch(const std::vector<std::string>& words) {
+    if (words.empty()) {
+        throw UsageError(i18n::Tr("cli", "missing COMMAND"));
     }
-    const std::string_view name = argv[1];
+    const std::string& name = words[0];
     if (name == "--help" || name == "-h" || name == "help") {
-        std::fputs(kUsage, stdout);
-        return kExitOk;
+        return Print(kUsage);
+    }
+    if (name == "--version") {
+        return PrintVersion();
     }
     for (const Entry& command : kCommands) {
         if (command.name != name) {
             continue;
         }
-        try {
-            return command.run(std::vector<std::string>(argv + 2, argv + argc));
-        } catch (const UsageError& e) {
-            std::fprintf(stderr, "verzano-cli %s: %s\n\n%s", argv[1], e.what(), kUsage);
-        } catch (const ListFileError& e) {
-            std::fprintf(stderr, "verzano-cli %s: %s\n", argv[1], e.what());
-            // A line the output's encoding cannot hold is a failed line, not a bad argument.
-            return e.kind == ListFileError::Kind::Unencodable ? kExitFailures : kExitUsage;
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "verzano-cli %s: %s\n", argv[1], e.what());
+        const std::vector<std::string> rest(words.begin() + 1, words.end());
+        if (AsksFor(rest, "--help")) {
+            return Print(command.help);
         }
-        return kExitUsage;
+        if (AsksFor(rest, "--version")) {
+            return PrintVersion();
+        }
+        return command.run(rest);
     }
-    std::fprintf(stderr, "verzano-cli: unknown command %s\n\n%s", argv[1], kUsage);
+    throw UsageError(i18n::Format(name.starts_with('-') ? i18n::Tr("cli", "unrecognized option %1")
+                                                        : i18n::Tr("cli", "unknown command %1"),
+                                  {Quote(name)}));
+}
+
+}  // namespace
+
+int Run(int argc, char** argv) {
+    i18n::UseLanguage(i18n::LanguageOfLocale());
+    try {
+        return Dispatch(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const UsageError& e) {
+        std::fprintf(stderr, "verzano-cli: %s\n%s\n", e.what(),
+                     i18n::Tr("cli", "Try 'verzano-cli --help' for more information.").c_str());
+    } catch (const ListFileError& e) {
+        std::fprintf(stderr, "verzano-cli: %s\n", Describe(e).c_str());
+        // A line the output's encoding cannot hold is a failed line, not a bad argument.
+        return e.kind == ListFileError::Kind::Unencodable ? kExitFailures : kExitUsage;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "verzano-cli: %s\n", e.what());
+    }
     return kExitUsage;
 }
 

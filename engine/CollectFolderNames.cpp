@@ -1,5 +1,6 @@
 #include "CollectFolderNames.h"
 
+#include "Messages.h"
 #include "rtl/Strings.h"
 
 namespace verzano {
@@ -32,13 +33,15 @@ void SearchDir1Find(SortedList& listBox, const std::string& baseDir, const std::
 }
 
 std::string UnlistedReport(const std::vector<std::string>& folders) {
-    std::string text =
-        "一覧を取得できなかったフォルダが " + std::to_string(folders.size()) + " 件あります。\n";
+    std::string text = i18n::Format(i18n::Tr("engine", "Folders that could not be listed: %1"),
+                                    {std::to_string(folders.size())});
+    text += "\n";
     for (std::size_t k = 0; k < folders.size() && k < kListedFolders; ++k) {
         text += "\n" + folders[k];
     }
     if (folders.size() > kListedFolders) {
-        text += "\nほか " + std::to_string(folders.size() - kListedFolders) + " 件";
+        text += "\n" + i18n::Format(i18n::Tr("engine", "and %1 more"),
+                                    {std::to_string(folders.size() - kListedFolders)});
     }
     return text;
 }

@@ -14,6 +14,11 @@ std::string Beneath(const std::string& destination, const std::string& relative)
     return destination + rtl::PathDelim + relative;
 }
 
+// The system takes a path only up to its first NUL: the name is refused rather than cut short.
+bool HoldsNul(std::string_view line) {
+    return line.find('\0') != std::string_view::npos;
+}
+
 }  // namespace
 
 std::optional<std::string> ResolveLine(std::string_view line) {
@@ -60,7 +65,9 @@ CreationResult CreateFolders(const FolderList& lines, Host& host) {
             continue;
         }
         const std::optional<std::string> relative = ResolveLine(line);
-        if (!relative) {
+        if (HoldsNul(line)) {
+            result.failures.push_back({i + 1, std::string(line), FailureReason::InvalidName, {}});
+        } else if (!relative) {
             result.failures.push_back(
                 {i + 1, std::string(line), FailureReason::OutsideDestination, {}});
         } else if (std::error_code error;
@@ -71,7 +78,7 @@ CreationResult CreateFolders(const FolderList& lines, Host& host) {
     }
 
     if (!result.failures.empty()) {
-        host.ShowMessage(FailureReport(result.failures));
+        host.ReportFailures(result.failures);
     }
     if (host.Confirm(kCreateDoneQuestion, false) == Answer::Yes) {
         // The root's destination is the empty string once its separator is removed.
@@ -83,6 +90,9 @@ CreationResult CreateFolders(const FolderList& lines, Host& host) {
 }
 
 PlannedLine PlanLine(const std::string& destination, std::string_view line) {
+    if (HoldsNul(line)) {
+        return {LinePlan::Refused, FailureReason::InvalidName};
+    }
     const std::optional<std::string> relative = ResolveLine(line);
     if (!relative) {
         return {LinePlan::Refused, FailureReason::OutsideDestination};

@@ -1,5 +1,7 @@
 #include "CreationFailures.h"
 
+#include "Messages.h"
+
 #include <cerrno>
 
 namespace verzano {
@@ -29,31 +31,33 @@ FailureReason ReasonFor(const std::error_code& error) {
 std::string ReasonText(const LineFailure& failure) {
     switch (failure.reason) {
         case FailureReason::FileInTheWay:
-            return "同じ名前のファイルがあります";
+            return i18n::Tr("engine", "a file of the same name is in the way");
         case FailureReason::NoAccess:
-            return "アクセスが拒否されました";
+            return i18n::Tr("engine", "access denied");
         case FailureReason::InvalidName:
-            return "名前が無効か長すぎます";
+            return i18n::Tr("engine", "the name is invalid or too long");
         case FailureReason::OutsideDestination:
-            return "作成先フォルダの外を指しています";
+            return i18n::Tr("engine", "it points outside the destination folder");
         case FailureReason::SystemError:
             break;
     }
-    return "システムエラー: " + failure.error.message();
+    return i18n::Format(i18n::Tr("engine", "system error: %1"),
+                        {i18n::ErrorText(failure.error.value())});
 }
 
 std::string FailureReport(const std::vector<LineFailure>& failures) {
-    // Built by appending: g++ 12 -O3 warns falsely (-Wrestrict) on "literal" + std::string.
-    std::string text = "作成できなかったフォルダが ";
-    text.append(std::to_string(failures.size())).append(" 件あります。\n");
+    std::string text = i18n::Format(i18n::Tr("engine", "Folders that could not be created: %1"),
+                                    {std::to_string(failures.size())});
+    text.append("\n");
+    const std::string line = i18n::Tr("engine", "line %1: %2 (%3)");
     for (std::size_t k = 0; k < failures.size() && k < kListedFailures; ++k) {
         const LineFailure& f = failures[k];
-        text.append("\n").append(std::to_string(f.lineNumber)).append(" 行目: ").append(f.line);
-        text.append(" (").append(ReasonText(f)).append(")");
+        text.append("\n").append(
+            i18n::Format(line, {std::to_string(f.lineNumber), f.line, ReasonText(f)}));
     }
     if (failures.size() > kListedFailures) {
-        text.append("\nほか ").append(std::to_string(failures.size() - kListedFailures));
-        text.append(" 件");
+        text.append("\n").append(i18n::Format(i18n::Tr("engine", "and %1 more"),
+                                              {std::to_string(failures.size() - kListedFailures)}));
     }
     return text;
 }

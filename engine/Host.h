@@ -1,7 +1,10 @@
 #pragma once
 
+#include "CreationFailures.h"
+
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace verzano {
 
@@ -22,6 +25,10 @@ class Host {
     virtual Answer Confirm(std::string_view text, bool withCancel) = 0;
     // A plain message with an OK button.
     virtual void ShowMessage(std::string_view text) = 0;
+    // Tells which lines a creation run could not create: a message naming the first few.
+    virtual void ReportFailures(const std::vector<LineFailure>& failures) {
+        ShowMessage(FailureReport(failures));
+    }
     // A one-line text prompt: the text after OK; `initial` after Cancel or a close.
     virtual std::string InputBox(std::string_view caption, std::string_view prompt,
                                  std::string_view initial) = 0;

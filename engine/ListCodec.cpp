@@ -55,7 +55,7 @@ class Fd {
 
 [[noreturn]] void CannotRead(const std::string& path, int error) {
     throw ListFileError(ListFileError::Kind::CannotRead, path, std::strerror(error), 0,
-                        ListEncoding::Utf8);
+                        ListEncoding::Utf8, error);
 }
 
 std::string ReadAll(const std::string& path) {
@@ -200,13 +200,14 @@ void WriteAll(QSaveFile& file, const std::string& path, std::string_view block) 
 }  // namespace
 
 ListFileError::ListFileError(Kind kind, std::string path, std::string reason, int line,
-                             ListEncoding encoding)
+                             ListEncoding encoding, int error)
     : std::runtime_error(Message(kind, path, reason, line, encoding)),
       kind(kind),
       path(std::move(path)),
       reason(std::move(reason)),
       line(line),
-      encoding(encoding) {}
+      encoding(encoding),
+      error(error) {}
 
 std::string_view EncodingName(ListEncoding encoding) {
     switch (encoding) {

@@ -37,13 +37,15 @@ class ListFileError : public std::runtime_error {
         CannotWrite,  // reason: the system's
         Unencodable,  // line: the first line (from 1) the encoding cannot hold
     };
-    ListFileError(Kind kind, std::string path, std::string reason, int line, ListEncoding encoding);
+    ListFileError(Kind kind, std::string path, std::string reason, int line, ListEncoding encoding,
+                  int error = 0);
 
     Kind kind;
     std::string path;
     std::string reason;
     int line;
     ListEncoding encoding;
+    int error;  // the system's error number, when one caused it
 };
 
 // The name of an encoding as the user knows it: "UTF-8", "UTF-8 (BOM)", "UTF-16LE", "UTF-16BE",

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Locale.h"
+
 #include <QCollator>
 
 #include <cstddef>
@@ -10,14 +12,14 @@
 namespace verzano {
 
 // The hidden sorted scratch list: every string added takes its place in ascending order,
-// case-insensitive, by the collation of the user's locale. Equal strings all stay, in the order
-// they were added.
+// case-insensitive, by the collation of the user's locale (LC_COLLATE). Equal strings all stay, in
+// the order they were added.
 //
 // Items are kept as UTF-16 in one buffer (what the collator compares) and ordered lazily, on the
 // first read after a change: adding n strings and reading them back costs one O(n log n) sort.
 class SortedList {
   public:
-    explicit SortedList(const QLocale& locale = QLocale());
+    explicit SortedList(const QLocale& locale = i18n::CollationLocale());
 
     void Clear();
     // Room for `count` more items of `utf8Bytes` bytes in all; a hint that saves regrowing.

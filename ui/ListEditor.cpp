@@ -1,10 +1,15 @@
 #include "ListEditor.h"
 
+#include "ListEditorAccessible.h"
+
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
@@ -36,6 +41,11 @@ QString WithLineFeeds(QString text) {
 }  // namespace
 
 ListEditor::ListEditor(QWidget* parent) : QAbstractScrollArea(parent) {
+    static const bool accessible = [] {
+        QAccessible::installFactory(&ListEditorAccessible::Factory);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     setAttribute(Qt::WA_InputMethodEnabled);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setCursor(Qt::IBeamCursor);
@@ -62,7 +72,9 @@ ListEditor::~ListEditor() {
 
 void ListEditor::SetLines(FolderList lines, bool finalBreak) {
     finalBreak = finalBreak && lines.Count() > 0;
+    const QString before = QAccessible::isActive() ? toPlainText() : QString();
     text_.Swap(lines, finalBreak);
+    TellTextChange(0, before, QAccessible::isActive() ? toPlainText() : QString());
     undoStack_.clear();
     preedit_.clear();
     widest_ = 0;
@@ -82,7 +94,9 @@ bool ListEditor::ReplaceLines(FolderList lines, bool finalBreak) {
 }
 
 void ListEditor::SwapLines(FolderList& lines, bool& finalBreak) {
+    const QString before = QAccessible::isActive() ? toPlainText() : QString();
     text_.Swap(lines, finalBreak);
+    TellTextChange(0, before, QAccessible::isActive() ? toPlainText() : QString());
     EstimateWidth();
     MoveSelection(text_.Clamp(anchor_), text_.Clamp(caret_), true);
 }
@@ -135,6 +149,25 @@ void ListEditor::DeleteBackward() {
     }
 }
 
+void ListEditor::DeleteWordForward() {
+    if (HasSelection() || caret_.column == text_.Row(caret_.line).size()) {
+        DeleteForward();  // the selection, or the line break at the end of the line
+        return;
+    }
+    const int next = Layout(caret_.line)->nextCursorPosition(caret_.column, QTextLayout::SkipWords);
+    Edit(caret_, {caret_.line, next}, QString(), false);
+}
+
+void ListEditor::DeleteWordBackward() {
+    if (HasSelection() || caret_.column == 0) {
+        DeleteBackward();  // the selection, or the line break before the line
+        return;
+    }
+    const int previous =
+        Layout(caret_.line)->previousCursorPosition(caret_.column, QTextLayout::SkipWords);
+    Edit({caret_.line, previous}, caret_, QString(), false);
+}
+
 void ListEditor::Edit(TextPosition from, TextPosition to, const QString& text, bool typing) {
     if (from == to && text.isEmpty()) {
         return;
@@ -150,11 +183,21 @@ void ListEditor::Edit(TextPosition from, TextPosition to, const QString& text, b
 }
 
 void ListEditor::ApplyRows(int first, int count, const QStringList& rows, Selection selection) {
+    const QString before =
+        QAccessible::isActive() ? text_.Rows(first, count).join(u'\n') : QString();
     text_.ReplaceRows(first, count, rows);
+    TellTextChange(first, before, QAccessible::isActive() ? rows.join(u'\n') : QString());
     for (int i = 0; i < std::min(static_cast<int>(rows.size()), kMeasuredRows); ++i) {
         SeeWidth(fontMetrics().horizontalAdvance(rows[i]));
     }
     MoveSelection(selection.anchor, selection.caret, true);
+}
+
+void ListEditor::TellTextChange(int first, const QString& before, const QString& after) {
+    if (QAccessible::isActive()) {
+        QAccessibleTextUpdateEvent event(this, Offset({first, 0}), before, after);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void ListEditor::setModified(bool modified) {
@@ -207,8 +250,16 @@ void ListEditor::MoveSelection(TextPosition anchor, TextPosition caret, bool edi
     if (edited) {
         emit textChanged();
     }
-    if (moved || edited) {
+    if (moved) {
         emit cursorPositionChanged();
+        if (QAccessible::isActive()) {
+            QAccessibleTextCursorEvent event(this, Offset(caret_));
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+    if (reselected && HasSelection() && QAccessible::isActive()) {
+        QAccessibleTextSelectionEvent event(this, Offset(SelectionStart()), Offset(SelectionEnd()));
+        QAccessible::updateAccessibility(&event);
     }
     if (reselected && (hadSelection || HasSelection())) {
         emit selectionChanged();
@@ -332,11 +383,12 @@ bool ListEditor::event(QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(event);
         const QString text = key->text();
-        const bool typing = !text.isEmpty() && (text.at(0).isPrint() || text.at(0) == u'\t') &&
+        const bool typing = !text.isEmpty() && text.at(0).isPrint() &&
                             !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
         for (const auto standard :
              {QKeySequence::Delete, QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Cut,
-              QKeySequence::Copy, QKeySequence::Paste, QKeySequence::SelectAll}) {
+              QKeySequence::Copy, QKeySequence::Paste, QKeySequence::SelectAll,
+              QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord}) {
             if (key->matches(standard)) {
                 event->accept();
                 return true;
@@ -348,10 +400,6 @@ bool ListEditor::event(QEvent* event) {
         }
     }
     return QAbstractScrollArea::event(event);
-}
-
-bool ListEditor::focusNextPrevChild(bool) {
-    return false;  // Tab is typed into the text
 }
 
 void ListEditor::keyPressEvent(QKeyEvent* event) {
@@ -374,12 +422,16 @@ void ListEditor::keyPressEvent(QKeyEvent* event) {
         paste();
     } else if (event->matches(QKeySequence::Delete)) {
         DeleteForward();
+    } else if (event->matches(QKeySequence::DeleteStartOfWord)) {
+        DeleteWordBackward();
+    } else if (event->matches(QKeySequence::DeleteEndOfWord)) {
+        DeleteWordForward();
     } else if (event->key() == Qt::Key_Backspace && !(event->modifiers() & ~Qt::ShiftModifier)) {
         DeleteBackward();
     } else if (event->matches(QKeySequence::InsertParagraphSeparator) ||
                event->matches(QKeySequence::InsertLineSeparator)) {
         Edit(SelectionStart(), SelectionEnd(), QStringLiteral("\n"), false);
-    } else if (!text.isEmpty() && (text.at(0).isPrint() || text.at(0) == u'\t') &&
+    } else if (!text.isEmpty() && text.at(0).isPrint() &&
                !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         Edit(SelectionStart(), SelectionEnd(), text, true);
     } else {
@@ -477,6 +529,19 @@ void ListEditor::inputMethodEvent(QInputMethodEvent* event) {
     event->accept();
 }
 
+void ListEditor::contextMenuEvent(QContextMenuEvent* event) {
+    if (!contextMenu_) {
+        event->ignore();
+        return;
+    }
+    // From the keyboard the menu opens below the caret.
+    const QPoint at = event->reason() == QContextMenuEvent::Mouse
+                          ? event->globalPos()
+                          : viewport()->mapToGlobal(CaretPoint() + QPoint(0, LineHeight()));
+    contextMenu_->popup(at);
+    event->accept();
+}
+
 QVariant ListEditor::inputMethodQuery(Qt::InputMethodQuery query) const {
     switch (query) {
         case Qt::ImEnabled:
@@ -524,6 +589,36 @@ TextPosition ListEditor::PositionAt(QPoint point) const {
                                0, text_.RowCount() - 1);
     const qreal x = point.x() + horizontalScrollBar()->value() - kMargin;
     return {row, Layout(row)->lineAt(0).xToCursor(x)};
+}
+
+QRect ListEditor::CharacterRect(TextPosition position) const {
+    position = text_.Clamp(position);
+    const auto layout = Layout(position.line);
+    const QTextLine line = layout->lineAt(0);
+    const qreal x = line.cursorToX(position.column);
+    const qreal next = line.cursorToX(layout->nextCursorPosition(position.column));
+    return QRect(kMargin + qRound(x) - horizontalScrollBar()->value(),
+                 kMargin + (position.line - verticalScrollBar()->value()) * LineHeight(),
+                 std::max(1, qRound(next - x)), LineHeight());
+}
+
+void ListEditor::ScrollTo(TextPosition position) {
+    const QRect rect = CharacterRect(position);
+    QScrollBar* vertical = verticalScrollBar();
+    const int row = text_.Clamp(position).line;
+    if (row < vertical->value()) {
+        vertical->setValue(row);
+    } else if (row >= vertical->value() + VisibleRows()) {
+        vertical->setValue(row - VisibleRows() + 1);
+    }
+    QScrollBar* horizontal = horizontalScrollBar();
+    const int x = rect.x() + horizontal->value() - kMargin;
+    const int width = viewport()->width() - 2 * kMargin;
+    if (x < horizontal->value()) {
+        horizontal->setValue(x);
+    } else if (x + rect.width() > horizontal->value() + width) {
+        horizontal->setValue(x + rect.width() - width);
+    }
 }
 
 int ListEditor::CaretX() const {

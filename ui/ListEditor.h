@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <memory>
 
+class QMenu;
 class QTextLayout;
 
 namespace verzano::ui {
@@ -50,6 +51,17 @@ class ListEditor : public QAbstractScrollArea {
     TextPosition SelectionEnd() const { return std::max(anchor_, caret_); }
     bool HasSelection() const { return anchor_ != caret_; }
     QString SelectedText() const;
+    TextPosition End() const { return text_.End(); }
+    // The text between two positions (from <= to), a line feed between lines.
+    QString TextBetween(TextPosition from, TextPosition to) const { return text_.Text(from, to); }
+    // Character offsets into the whole text, a line feed counting one, and back.
+    int Offset(TextPosition position) const { return text_.Offset(position); }
+    TextPosition PositionOf(int offset) const { return text_.PositionOf(offset); }
+    // The position nearest to a point of the viewport, and where a character is drawn there.
+    TextPosition PositionAt(QPoint point) const;
+    QRect CharacterRect(TextPosition position) const;
+    // Scrolls the view to show `position`; the caret stays.
+    void ScrollTo(TextPosition position);
     // Selects from `anchor` to `caret` (the same place for none), each moved inside the text.
     void SetSelection(TextPosition anchor, TextPosition caret);
 
@@ -59,11 +71,19 @@ class ListEditor : public QAbstractScrollArea {
     // the end of a line).
     void DeleteForward();
     void DeleteBackward();
+    // Delete the selection, or with none the rest of the word after the caret (or the part
+    // before it), or the line break at the end (or start) of the line.
+    void DeleteWordForward();
+    void DeleteWordBackward();
 
     bool isModified() const { return !undoStack_.isClean(); }
     void setModified(bool modified);
     bool isUndoAvailable() const { return undoStack_.canUndo(); }
     bool canPaste() const;
+
+    // The menu that the right button or the menu key opens over the text; none by default.
+    void SetContextMenu(QMenu* menu) { contextMenu_ = menu; }
+    QMenu* ContextMenu() const { return contextMenu_; }
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
@@ -77,6 +97,9 @@ class ListEditor : public QAbstractScrollArea {
 
   signals:
     void textChanged();
+    // The caret moved; and the other end of a selection moved (or a selection came or went).
+    // Together they are every change of the selection; an edit that leaves both ends where they
+    // are tells neither.
     void cursorPositionChanged();
     void selectionChanged();
     void copyAvailable(bool available);
@@ -84,7 +107,6 @@ class ListEditor : public QAbstractScrollArea {
 
   protected:
     bool event(QEvent* event) override;
-    bool focusNextPrevChild(bool next) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -97,6 +119,7 @@ class ListEditor : public QAbstractScrollArea {
     void focusOutEvent(QFocusEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
     friend class RowsCommand;
@@ -113,7 +136,6 @@ class ListEditor : public QAbstractScrollArea {
     bool MoveByKey(QKeyEvent* event);
 
     std::unique_ptr<QTextLayout> Layout(int row) const;
-    TextPosition PositionAt(QPoint point) const;
     int CaretX() const;
     // The top of the caret in the viewport.
     QPoint CaretPoint() const;
@@ -125,6 +147,9 @@ class ListEditor : public QAbstractScrollArea {
     void UpdateScrollBars();
     void EnsureCaretVisible();
     void RestartBlink();
+    // Tells assistive technology, when some is listening, that rows [first, first + count)
+    // holding `before` now hold `after`.
+    void TellTextChange(int first, const QString& before, const QString& after);
 
     ListText text_;
     QUndoStack undoStack_;
@@ -137,6 +162,7 @@ class ListEditor : public QAbstractScrollArea {
     QBasicTimer blink_;
     bool caretShown_ = true;
     bool undoAvailable_ = false;  // as last told by undoAvailable()
+    QMenu* contextMenu_ = nullptr;
 };
 
 }  // namespace verzano::ui

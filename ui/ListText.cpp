@@ -87,4 +87,26 @@ QString ListText::Text(TextPosition from, TextPosition to) const {
     return text;
 }
 
+int ListText::Offset(TextPosition position) const {
+    position = Clamp(position);
+    int offset = position.column;
+    for (int row = 0; row < position.line; ++row) {
+        offset += static_cast<int>(Row(row).size()) + 1;
+    }
+    return offset;
+}
+
+TextPosition ListText::PositionOf(int offset) const {
+    offset = std::max(offset, 0);
+    const int last = RowCount() - 1;
+    for (int row = 0; row < last; ++row) {
+        const int length = static_cast<int>(Row(row).size());
+        if (offset <= length) {
+            return {row, offset};
+        }
+        offset -= length + 1;
+    }
+    return Clamp({last, offset});
+}
+
 }  // namespace verzano::ui

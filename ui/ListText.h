@@ -42,6 +42,12 @@ class ListText {
     // The text from `from` to `to` (from <= to), with a line feed between rows.
     QString Text(TextPosition from, TextPosition to) const;
 
+    // Character offsets into the whole text (a line feed between rows counts one): the offset of
+    // a position, and the position of an offset (moved inside the text). Each reads the rows
+    // before the place, so they are for occasional use, not for every row.
+    int Offset(TextPosition position) const;
+    TextPosition PositionOf(int offset) const;
+
   private:
     FolderList lines_;
     bool finalBreak_ = false;

@@ -6,6 +6,7 @@
 #include "FileDialog.h"
 #include "ListEdit.h"
 #include "ListEditor.h"
+#include "MessagesAfterwards.h"
 #include "SortedListModel.h"
 #include "StatusBar.h"
 #include "WindowHost.h"
@@ -22,16 +23,18 @@
 #include <QStatusTipEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace verzano::ui {
 
 namespace {
 
-// The panel along the bottom lays out its two children by anchors, as they were designed for a
-// window 384 pixels wide: the progress bar keeps its distance to both sides and so stretches, the
-// button keeps its distance to the right side.
+// The panel along the bottom lays out its two children by anchors. They were placed for a panel
+// 392 pixels wide: the progress bar keeps its distances to both sides and so stretches, the button
+// keeps its distance of 4 pixels to the right side, and both stay whole at every width.
 class AnchoredPanel : public QFrame {
   public:
-    static constexpr int kDesignWidth = 384;
+    static constexpr int kDesignWidth = 392;
 
     AnchoredPanel(QWidget* stretched, QWidget* rightAnchored, QWidget* parent)
         : QFrame(parent), stretched_(stretched), rightAnchored_(rightAnchored) {}
@@ -40,7 +43,7 @@ class AnchoredPanel : public QFrame {
     void resizeEvent(QResizeEvent* event) override {
         QFrame::resizeEvent(event);
         const int grown = width() - kDesignWidth;
-        stretched_->setGeometry(8, 8, 235 + grown, 14);
+        stretched_->setGeometry(8, 8, std::max(0, 235 + grown), 14);
         rightAnchored_->setGeometry(250 + grown, 4, 138, 22);
     }
 
@@ -238,9 +241,12 @@ void TMainForm1::BitBtn1Click() {
 
 void TMainForm1::G1Click() {
     ListEdit edit(*Memo1);
+    // A collection that could not list some folders says so once its names are in the editor.
+    MessagesAfterwards host(*host_);
     listBoxModel_->Modify(
-        [&](SortedList& items) { CollectFolderNames(edit.Lines(), items, *SearchDir1, *host_); });
+        [&](SortedList& items) { CollectFolderNames(edit.Lines(), items, *SearchDir1, host); });
     edit.Commit();
+    host.ShowMessages();
 }
 
 void TMainForm1::SearchDir1Find(classes::TObject*, const std::string& Name,

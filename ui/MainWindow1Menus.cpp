@@ -146,6 +146,15 @@ void TMainForm1::BuildMenus() {
     SelectAll1 = item(Edit2, "SelectAll1", "すべて選択(&A)", QKeySequence(Qt::CTRL | Qt::Key_A),
                       "すべて選択", &TMainForm1::SelectAll1Click);
 
+    // The editor's context menu holds the Edit menu's own editing items, enabled as they are.
+    auto* editorMenu = new QMenu(this);
+    editorMenu->addAction(Undo1);
+    editorMenu->addSeparator();
+    editorMenu->addActions({Cut1, Copy1, Paste1, L1});
+    editorMenu->addSeparator();
+    editorMenu->addAction(SelectAll1);
+    Memo1->SetContextMenu(editorMenu);
+
     O1 = AddMenu(this, bar, "O1", "補助(&O)", "補助");
     G1 = item(O1, "G1", "フォルダ名の取得(&G)...", none, "フォルダ名の取得", &TMainForm1::G1Click);
     N7 = AddSeparator(O1, "N7");

@@ -15,6 +15,10 @@ StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent) {
     }
 }
 
+QSize StatusBar::minimumSizeHint() const {
+    return {0, QStatusBar::minimumSizeHint().height()};
+}
+
 QString StatusBar::PanelText(int panel) const {
     return panels_.at(panel)->text();
 }

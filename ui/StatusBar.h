@@ -18,6 +18,10 @@ class StatusBar : public QStatusBar {
 
     explicit StatusBar(QWidget* parent = nullptr);
 
+    // The panels' widths follow the window's (FormResize), so they never hold the window wide:
+    // the bar asks for no width of its own.
+    QSize minimumSizeHint() const override;
+
     QString PanelText(int panel) const;
     void SetPanelText(int panel, const QString& text);
     int PanelWidth(int panel) const;

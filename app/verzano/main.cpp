@@ -1,11 +1,20 @@
 // Verzano: the program with its window.
 #include "Application.h"
+#include "DisplayGuard.h"
 #include "MainWindow1.h"
 #include "QtDialogs.h"
 #include "StartupProbe.h"
 
+#include "Messages.h"
+
+#include <optional>
+
 int main(int argc, char** argv) {
+    std::optional<verzano::ui::DisplayGuard> guard(std::in_place);
     verzano::ui::Application application(argc, argv);
+    guard.reset();
+    // The window speaks Japanese, the engine's messages in it too.
+    verzano::i18n::UseLanguage(verzano::i18n::Language::Japanese);
     verzano::ui::QtDialogs dialogs;
     application.SetDialogs(&dialogs);
     int status = 0;

@@ -1,4 +1,5 @@
 #include "CollectFolderNames.h"
+#include "Language.h"
 #include "Lines.h"
 #include "ListTransforms.h"
 #include "Process.h"
@@ -113,6 +114,7 @@ TEST(CollectFolderNames, LinkLoopsGiveEachNameOnce) {
 
 // What goes wrong when `base` (holding locked/below and open/below) is collected; run as nobody.
 std::string CollectPastLockedFolder(const std::string& base) {
+    const verzano::test::ScopedLanguage japanese(verzano::i18n::Language::Japanese);
     Window w;
     if (w.Collect(base) != Lines{"/locked", "/open", "/open/below"}) {
         return "names not appended as expected";
@@ -136,6 +138,7 @@ TEST(CollectFolderNames, SaysWhichFoldersCouldNotBeListedAfterAppending) {
 }
 
 TEST(CollectFolderNames, ReportListsTheFirstTenFolders) {
+    const verzano::test::ScopedLanguage japanese(verzano::i18n::Language::Japanese);
     std::vector<std::string> folders;
     for (int i = 1; i <= 12; ++i) {
         folders.push_back("/f" + std::to_string(i));

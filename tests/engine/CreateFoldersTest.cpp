@@ -1,4 +1,5 @@
 #include "CreateFolders.h"
+#include "Language.h"
 #include "Process.h"
 #include "ScriptedHost.h"
 #include "TempDir.h"
@@ -7,9 +8,12 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 
 using namespace verzano;
+using namespace std::string_literals;
+using verzano::test::ScopedLanguage;
 using verzano::test::ScriptedHost;
 using verzano::test::TempDir;
 
@@ -110,32 +114,61 @@ TEST(CreateFolders, RootDestinationJoinsWithOneSeparatorAndOpensTheRoot) {
 }
 
 TEST(CreateFolders, FailedLinesAreReportedBeforeTheQuestionAndTheRunGoesOn) {
+    const ScopedLanguage japanese(i18n::Language::Japanese);  // as the window shows it
     TempDir dir;
     dir.WriteFile("file", "x");
     ScriptedHost host;
     host.folders = {dir.Path().string()};
     host.answers = {Answer::No};
+    // The system would take the NUL line only up to the NUL and make "nul".
     const FolderList lines("ok1\n../escape\nfile\nfile/below\n" + std::string(300, 'n') +
-                           "\nA/../../B\nok2\n");
+                           "\nA/../../B\nnul\0after\nok2\n"s);
     const CreationResult result = CreateFolders(lines, host);
 
     EXPECT_EQ(dir.Tree(), "ok1\nok2\n");
-    ASSERT_EQ(result.failures.size(), 5u);
+    ASSERT_EQ(result.failures.size(), 6u);
+    EXPECT_EQ(result.failures[5].reason, FailureReason::InvalidName);
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0],
-              "作成できなかったフォルダが 5 件あります。\n"
+              "作成できなかったフォルダが 6 件あります。\n"
               "\n2 行目: ../escape (作成先フォルダの外を指しています)"
               "\n3 行目: file (同じ名前のファイルがあります)"
               "\n4 行目: file/below (同じ名前のファイルがあります)"
               "\n5 行目: " +
                   std::string(300, 'n') +
                   " (名前が無効か長すぎます)"
-                  "\n6 行目: A/../../B (作成先フォルダの外を指しています)");
+                  "\n6 行目: A/../../B (作成先フォルダの外を指しています)"
+                  "\n7 行目: nul\0after (名前が無効か長すぎます)"s);
     EXPECT_EQ(host.questions.size(), 1u);
-    EXPECT_EQ(host.positions, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 0}));
+    EXPECT_EQ(host.positions, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 0}));
+}
+
+TEST(CreateFolders, TheReportSpeaksTheLanguageInUse) {
+    const std::vector<LineFailure> failures{
+        {2, "../up", FailureReason::OutsideDestination, {}},
+        {5, "full", FailureReason::SystemError, std::error_code(ENOSPC, std::generic_category())},
+    };
+    const struct {
+        i18n::Language language;
+        const char* report;
+    } cases[] = {
+        {i18n::Language::English,
+         "Folders that could not be created: 2\n"
+         "\nline 2: ../up (it points outside the destination folder)"
+         "\nline 5: full (system error: No space left on device)"},
+        {i18n::Language::Japanese,
+         "作成できなかったフォルダが 2 件あります。\n"
+         "\n2 行目: ../up (作成先フォルダの外を指しています)"
+         "\n5 行目: full (システムエラー: デバイスに空き領域がありません)"},
+    };
+    for (const auto& c : cases) {
+        const ScopedLanguage language(c.language);
+        EXPECT_EQ(FailureReport(failures), c.report);
+    }
 }
 
 TEST(CreateFolders, ReportListsTheFirstTenFailures) {
+    const ScopedLanguage japanese(i18n::Language::Japanese);
     TempDir dir;
     ScriptedHost host;
     host.folders = {dir.Path().string()};
@@ -158,6 +191,7 @@ TEST(CreateFolders, NoAccessIsReportedAsSuch) {
     dir.MakeDirs("locked");
     std::filesystem::permissions(dir.Path(), std::filesystem::perms(0755));
     const std::string locked = dir / "locked";
+    const ScopedLanguage japanese(i18n::Language::Japanese);
     const int status = verzano::test::RunUnprivileged([&locked] {
         ScriptedHost host;
         host.folders = {locked};

@@ -25,7 +25,7 @@ TEST(LineDisplay, ShowsTheSelectionStartLineAndTheLineCount) {
         const char* shown;
     } cases[] = {
         {"a\nb\n", 4, 4, "3 / 2"},  // the caret after the final line break
-        {"a\nb\n", 0, 0, "1 / 2"},
+        {"a\nb\n", 1, 1, "1 / 2"},
         {"a\nb", 3, 3, "2 / 2"},
         {"\n\n", 1, 1, "2 / 2"},
         // From line 5 back up to line 2, and the other way round.

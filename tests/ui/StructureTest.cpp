@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QFrame>
+#include <QLabel>
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
@@ -221,14 +222,23 @@ TEST(WindowStructure, EditorHasTheFocusAndPanelsFollowTheWidth) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     EXPECT_EQ(QApplication::focusWidget(), form.Memo1);
 
-    // Anchors: the progress bar stretches, the button keeps its distance to the right side.
-    for (const int width : {384, 600, 450}) {
+    // Anchors: the progress bar stretches, the button keeps 4 pixels to the panel's right side
+    // and shows whole, at the opening width and after every resize.
+    for (const int width : {384, 600, 450, 384}) {
         form.resize(width, 446);
         SCOPED_TRACE(width);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return form.Panel2->width() == width; }));
+        const auto panels = form.StatusBar1->findChildren<QLabel*>();
+        ASSERT_EQ(panels.size(), 2);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return form.Panel2->width() == width &&
+                   panels[0]->width() == form.StatusBar1->width() - 142;
+        }));
         EXPECT_EQ(form.StatusBar1->PanelWidth(0), form.StatusBar1->width() - 142);
-        EXPECT_EQ(form.ProgressBar1->geometry(), QRect(8, 8, 235 + width - 384, 14));
-        EXPECT_EQ(form.BitBtn1->geometry(), QRect(250 + width - 384, 4, 138, 22));
+        EXPECT_EQ(panels[1]->width(), 50);
+        EXPECT_EQ(form.ProgressBar1->geometry(), QRect(8, 8, 235 + width - 392, 14));
+        EXPECT_EQ(form.BitBtn1->geometry(), QRect(width - 4 - 138, 4, 138, 22));
+        EXPECT_TRUE(form.Panel2->rect().contains(form.BitBtn1->geometry()));
+        EXPECT_LT(form.ProgressBar1->geometry().right(), form.BitBtn1->geometry().left());
     }
 }
 

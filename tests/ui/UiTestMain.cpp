@@ -1,6 +1,7 @@
 // Window tests need a QApplication (the shared test main starts only a QCoreApplication); ours is
 // the program's own application object, so that escaped exceptions are handled as in the program.
 #include "Application.h"
+#include "Messages.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     verzano::ui::Application application(argc, argv);
+    // The window speaks Japanese, as in the program.
+    verzano::i18n::UseLanguage(verzano::i18n::Language::Japanese);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
