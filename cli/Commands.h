@@ -18,6 +18,8 @@ int SortCommand(const std::vector<std::string>& words);
 int NumberCommand(const std::vector<std::string>& words);
 int JoinCommand(const std::vector<std::string>& words);
 int CollectCommand(const std::vector<std::string>& words);
+int ExpandCommand(const std::vector<std::string>& words);
+int OutlineCommand(const std::vector<std::string>& words);
 
 // The whole front end: picks the language of messages from the locale, answers --help and
 // --version, and dispatches argv[1] to its command.

@@ -41,8 +41,8 @@ std::optional<T> Choose(const std::string& option, const std::string& word,
         }
         words += words.empty() ? choice.word : std::string(", ") + choice.word;
     }
-    throw UsageError(i18n::Format(i18n::Tr("cli", "%1 takes one of %2, not %3"),
-                                  {option, words, Quote(word)}));
+    throw UsageError(
+        i18n::Format(i18n::Tr("cli", "%1 takes one of %2, not %3"), {option, words, Quote(word)}));
 }
 
 bool IsStandardStream(const std::string& path) {

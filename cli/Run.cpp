@@ -26,6 +26,8 @@ const char* const kUsage = QT_TRANSLATE_NOOP(
     "  join (--before|--after) TEXT LIST [-o OUT]\n"
     "                                     TEXT joined to each non-empty line\n"
     "  collect DIR [-o OUT]               the folders beneath DIR, relative to it, sorted\n"
+    "  expand LIST [--max N] [-o OUT]     ranges and alternatives in braces as plain lines\n"
+    "  outline LIST [-o OUT]              an indented outline as one path per folder\n"
     "\n"
     "Lists are read as UTF-8, UTF-16 with a byte-order mark, or Shift-JIS (CP932); a LIST of\n"
     "- is standard input. Results keep the list's encoding and line breaks, and go to\n"
@@ -111,6 +113,40 @@ const char* const kCollectHelp = QT_TRANSLATE_NOOP(
     "  --help     display this help and exit\n"
     "  --version  output version information and exit\n");
 
+const char* const kExpandHelp = QT_TRANSLATE_NOOP(
+    "cli",
+    "Usage: verzano-cli expand [OPTION]... LIST\n"
+    "Expands the groups in braces of each line of LIST into plain lines; several groups give\n"
+    "every combination, the first changing slowest:\n"
+    "  {1-12} {01-12} {10-1} {0-100/10}  numbers (leading zeros pad), down, with a step\n"
+    "  {A-D} {a-z} {０１-１２}            letters; full-width stays full-width\n"
+    "  {企画;開発} {1-3;7}                alternatives, each a value or a range\n"
+    "Inside a group \\{ \\} \\; \\- are the characters themselves. A brace pair that is no\n"
+    "group stays as typed and is named on standard error (exit status 1). A LIST of - is\n"
+    "standard input.\n"
+    "\n"
+    "  --max N    allow up to N resulting lines (100000 unless given); above it nothing is\n"
+    "             written and the exit status is 1\n"
+    "  -o OUT     write the result to OUT instead of standard output (- is standard output)\n"
+    "  --encoding ENC  write it in ENC: utf-8, utf-8-bom, shift-jis or utf-16le\n"
+    "  --eol EOL  end its lines with EOL: lf or crlf\n"
+    "  --help     display this help and exit\n"
+    "  --version  output version information and exit\n");
+
+const char* const kOutlineHelp = QT_TRANSLATE_NOOP(
+    "cli",
+    "Usage: verzano-cli outline [OPTION]... LIST\n"
+    "Turns an outline into one relative path per folder, parents first: an outline indented\n"
+    "with tabs or blanks (one kind per file), the output of tree, or a Markdown list.\n"
+    "An indent that does not fit is named on standard error with its line number, nothing is\n"
+    "written and the exit status is 1. A LIST of - is standard input.\n"
+    "\n"
+    "  -o OUT     write the result to OUT instead of standard output (- is standard output)\n"
+    "  --encoding ENC  write it in ENC: utf-8, utf-8-bom, shift-jis or utf-16le\n"
+    "  --eol EOL  end its lines with EOL: lf or crlf\n"
+    "  --help     display this help and exit\n"
+    "  --version  output version information and exit\n");
+
 struct Entry {
     std::string_view name;
     int (*run)(const std::vector<std::string>&);
@@ -125,6 +161,8 @@ constexpr Entry kCommands[] = {
     {"number", NumberCommand, kNumberHelp},
     {"join", JoinCommand, kJoinHelp},
     {"collect", CollectCommand, kCollectHelp},
+    {"expand", ExpandCommand, kExpandHelp},
+    {"outline", OutlineCommand, kOutlineHelp},
 };
 // clang-format on
 

@@ -1,6 +1,6 @@
 #include "ListProblemText.h"
 
-#include <QCoreApplication>
+#include "Messages.h"
 
 namespace verzano {
 
@@ -8,50 +8,45 @@ namespace {
 
 constexpr std::size_t kListedProblems = 10;
 
-std::string Tr(const char* text) {
-    return QCoreApplication::translate("ListProblem", text).toStdString();
-}
-
 }  // namespace
 
 std::string ProblemReason(ListProblem::Kind kind) {
     using Kind = ListProblem::Kind;
     switch (kind) {
         case Kind::Unclosed:
-            return Tr("no closing brace");
+            return i18n::Tr("ListProblem", "no closing brace");
         case Kind::Nested:
-            return Tr("a brace inside a group");
+            return i18n::Tr("ListProblem", "a brace inside a group");
         case Kind::EmptyGroup:
-            return Tr("an empty group");
+            return i18n::Tr("ListProblem", "an empty group");
         case Kind::NotAGroup:
-            return Tr("neither a range nor alternatives");
+            return i18n::Tr("ListProblem", "neither a range nor alternatives");
         case Kind::BadRange:
-            return Tr("the ends of the range do not match, or the step is 0");
+            return i18n::Tr("ListProblem", "the ends of the range do not match, or the step is 0");
         case Kind::MixedIndent:
-            return Tr("tabs and blanks mixed in the indent");
+            return i18n::Tr("ListProblem", "tabs and blanks mixed in the indent");
         case Kind::UnevenIndent:
-            return Tr("the indent is not a whole number of indent steps");
+            return i18n::Tr("ListProblem", "the indent is not a whole number of indent steps");
         case Kind::IndentTooDeep:
-            return Tr("indented more than one step below the line before");
+            return i18n::Tr("ListProblem", "indented more than one step below the line before");
     }
     return {};
+}
+
+std::string ProblemLine(const ListProblem& problem) {
+    return i18n::Format(i18n::Tr("ListProblem", "line %1: %2 (%3)"),
+                        {std::to_string(problem.line), problem.text, ProblemReason(problem.kind)});
 }
 
 std::string ProblemReport(std::string_view heading, const std::vector<ListProblem>& problems) {
     std::string text(heading);
     text.append("\n");
     for (std::size_t k = 0; k < problems.size() && k < kListedProblems; ++k) {
-        const ListProblem& p = problems[k];
-        text.append("\n").append(
-            QCoreApplication::translate("ListProblem", "line %1: %2 (%3)")
-                .arg(p.line)
-                .arg(QString::fromStdString(p.text), QString::fromStdString(ProblemReason(p.kind)))
-                .toStdString());
+        text.append("\n").append(ProblemLine(problems[k]));
     }
     if (problems.size() > kListedProblems) {
-        text.append("\n").append(QCoreApplication::translate("ListProblem", "and %1 more")
-                                     .arg(problems.size() - kListedProblems)
-                                     .toStdString());
+        text.append("\n").append(i18n::Format(i18n::Tr("ListProblem", "and %1 more"),
+                                              {std::to_string(problems.size() - kListedProblems)}));
     }
     return text;
 }

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en">
 <context>
+    <name>ListProblem</name>
+    <message>
+        <source>no closing brace</source>
+        <translation>「}」がありません</translation>
+    </message>
+    <message>
+        <source>a brace inside a group</source>
+        <translation>括弧の中に「{」があります</translation>
+    </message>
+    <message>
+        <source>an empty group</source>
+        <translation>空の括弧です</translation>
+    </message>
+    <message>
+        <source>neither a range nor alternatives</source>
+        <translation>範囲でも選択肢でもありません</translation>
+    </message>
+    <message>
+        <source>the ends of the range do not match, or the step is 0</source>
+        <translation>範囲の両端の種類が合わないか、増分が 0 です</translation>
+    </message>
+    <message>
+        <source>tabs and blanks mixed in the indent</source>
+        <translation>字下げにタブと空白が混在しています</translation>
+    </message>
+    <message>
+        <source>the indent is not a whole number of indent steps</source>
+        <translation>字下げが字下げ幅の倍数ではありません</translation>
+    </message>
+    <message>
+        <source>indented more than one step below the line before</source>
+        <translation>前の行より 2 段以上深く字下げされています</translation>
+    </message>
+    <message>
+        <source>line %1: %2 (%3)</source>
+        <translation>%1 行目: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>ほか %1 件</translation>
+    </message>
+</context>
+<context>
     <name>cli</name>
     <message>
         <source>%1 takes one of %2, not %3</source>
@@ -64,14 +107,6 @@
         <translation>標準出力</translation>
     </message>
     <message>
-        <source>cannot read %1: %2</source>
-        <translation>%1 を読み込めません: %2</translation>
-    </message>
-    <message>
-        <source>%1 is not UTF-8 text</source>
-        <translation>%1 は UTF-8 テキストではありません</translation>
-    </message>
-    <message>
         <source>cannot write %1: %2</source>
         <translation>%1 に書き込めません: %2</translation>
     </message>
@@ -87,6 +122,8 @@ Commands:
   join (--before|--after) TEXT LIST [-o OUT]
                                      TEXT joined to each non-empty line
   collect DIR [-o OUT]               the folders beneath DIR, relative to it, sorted
+  expand LIST [--max N] [-o OUT]     ranges and alternatives in braces as plain lines
+  outline LIST [-o OUT]              an indented outline as one path per folder
 
 Lists are read as UTF-8, UTF-16 with a byte-order mark, or Shift-JIS (CP932); a LIST of
 - is standard input. Results keep the list&apos;s encoding and line breaks, and go to
@@ -112,6 +149,8 @@ hold, 2 bad arguments or a file that cannot be read or written.
   join (--before|--after) TEXT LIST [-o OUT]
                                      空でない各行に TEXT を結合
   collect DIR [-o OUT]               DIR の下のフォルダを DIR からの相対パスで並べ替えて出力
+  expand LIST [--max N] [-o OUT]     {} で囲んだ範囲と選択肢を展開して行にする
+  outline LIST [-o OUT]              字下げしたアウトラインをフォルダごとのパスにする
 
 一覧は UTF-8、BOM 付き UTF-16、Shift-JIS (CP932) のどれでも読めます。LIST の - は
 標準入力です。結果は一覧と同じ文字コードと改行で、標準出力か OUT に書きます (OUT の -
@@ -268,6 +307,77 @@ DIR の下のすべての深さのフォルダを、DIR からの相対パス (A
         <source>Try &apos;verzano-cli --help&apos; for more information.</source>
         <translation>詳しくは &apos;verzano-cli --help&apos; を実行してください。</translation>
     </message>
+    <message>
+        <source>--max takes a number of lines, not %1</source>
+        <translation>--max には行数を指定してください (%1 は使えません)</translation>
+    </message>
+    <message>
+        <source>the expansion gives %1 lines, more than %2; give --max %1 to allow it</source>
+        <translation>展開すると %1 行になり、%2 行を超えます。展開するには --max %1 を指定してください</translation>
+    </message>
+    <message>
+        <source>Usage: verzano-cli expand [OPTION]... LIST
+Expands the groups in braces of each line of LIST into plain lines; several groups give
+every combination, the first changing slowest:
+  {1-12} {01-12} {10-1} {0-100/10}  numbers (leading zeros pad), down, with a step
+  {A-D} {a-z} {０１-１２}            letters; full-width stays full-width
+  {企画;開発} {1-3;7}                alternatives, each a value or a range
+Inside a group \{ \} \; \- are the characters themselves. A brace pair that is no
+group stays as typed and is named on standard error (exit status 1). A LIST of - is
+standard input.
+
+  --max N    allow up to N resulting lines (100000 unless given); above it nothing is
+             written and the exit status is 1
+  -o OUT     write the result to OUT instead of standard output (- is standard output)
+  --encoding ENC  write it in ENC: utf-8, utf-8-bom, shift-jis or utf-16le
+  --eol EOL  end its lines with EOL: lf or crlf
+  --help     display this help and exit
+  --version  output version information and exit
+</source>
+        <translation>使い方: verzano-cli expand [OPTION]... LIST
+LIST の各行の {} で囲んだグループを展開して、ふつうの行にします。1 行に複数の
+グループがあるときはすべての組み合わせを作り、最初のグループがいちばんゆっくり変わります:
+  {1-12} {01-12} {10-1} {0-100/10}  数 (先頭の 0 で桁をそろえる)、逆順、増分つき
+  {A-D} {a-z} {０１-１２}            英字。全角は全角のまま
+  {企画;開発} {1-3;7}                選択肢。それぞれ値か範囲
+グループの中の \{ \} \; \- はその文字そのものです。グループになっていない括弧は
+そのまま残し、標準エラーに書きます (終了ステータス 1)。LIST の - は標準入力です。
+
+  --max N    結果を N 行まで許す (指定しなければ 100000)。超えるときは何も書かず、
+             終了ステータスは 1
+  -o OUT     結果を標準出力ではなく OUT に書く (- は標準出力)
+  --encoding ENC  結果を ENC で書く: utf-8、utf-8-bom、shift-jis、utf-16le
+  --eol EOL  結果の改行を EOL にする: lf か crlf
+  --help     この使い方を表示して終了
+  --version  バージョン情報を表示して終了
+</translation>
+    </message>
+    <message>
+        <source>Usage: verzano-cli outline [OPTION]... LIST
+Turns an outline into one relative path per folder, parents first: an outline indented
+with tabs or blanks (one kind per file), the output of tree, or a Markdown list.
+An indent that does not fit is named on standard error with its line number, nothing is
+written and the exit status is 1. A LIST of - is standard input.
+
+  -o OUT     write the result to OUT instead of standard output (- is standard output)
+  --encoding ENC  write it in ENC: utf-8, utf-8-bom, shift-jis or utf-16le
+  --eol EOL  end its lines with EOL: lf or crlf
+  --help     display this help and exit
+  --version  output version information and exit
+</source>
+        <translation>使い方: verzano-cli outline [OPTION]... LIST
+アウトラインを、フォルダごとの相対パス (親が先) にします: タブか空白 (1 つのファイルで
+どちらか一方) で字下げしたアウトライン、tree の出力、Markdown の箇条書き。
+字下げが合わない行は行番号とともに標準エラーに書き、何も書かず、終了ステータスは 1
+です。LIST の - は標準入力です。
+
+  -o OUT     結果を標準出力ではなく OUT に書く (- は標準出力)
+  --encoding ENC  結果を ENC で書く: utf-8、utf-8-bom、shift-jis、utf-16le
+  --eol EOL  結果の改行を EOL にする: lf か crlf
+  --help     この使い方を表示して終了
+  --version  バージョン情報を表示して終了
+</translation>
+    </message>
 </context>
 <context>
     <name>engine</name>
@@ -306,6 +416,13 @@ DIR の下のすべての深さのフォルダを、DIR からの相対パス (A
     <message>
         <source>line %1: %2 (%3)</source>
         <translation>%1 行目: %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>verzano</name>
+    <message>
+        <source>cannot open a window: no graphical display could be reached (DISPLAY, WAYLAND_DISPLAY); verzano-cli does the same work on the command line</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

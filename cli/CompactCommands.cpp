@@ -1,0 +1,79 @@
+// The list commands that expand compact forms: ranges and alternatives, and outlines.
+#include "Arguments.h"
+#include "Commands.h"
+#include "ExpandGroups.h"
+#include "ListFile.h"
+#include "ListProblemText.h"
+#include "Messages.h"
+#include "OutlinePaths.h"
+#include "Quote.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace verzano::cli {
+
+namespace {
+
+constexpr std::uint64_t kDefaultMax = 100'000;
+
+void PrintProblems(const std::vector<ListProblem>& problems) {
+    for (const ListProblem& problem : problems) {
+        std::fprintf(stderr, "verzano-cli: %s\n", ProblemLine(problem).c_str());
+    }
+}
+
+std::uint64_t MaxLines(const Arguments& args) {
+    const std::string given = args.Value("--max");
+    if (given.empty()) {
+        return kDefaultMax;
+    }
+    std::uint64_t max = 0;
+    const auto [end, error] = std::from_chars(given.data(), given.data() + given.size(), max);
+    if (error != std::errc() || end != given.data() + given.size()) {
+        throw UsageError(
+            i18n::Format(i18n::Tr("cli", "--max takes a number of lines, not %1"), {Quote(given)}));
+    }
+    return max;
+}
+
+}  // namespace
+
+int ExpandCommand(const std::vector<std::string>& words) {
+    Syntax syntax{.valued = kOutputOptions, .operands = {"LIST"}};
+    syntax.valued.insert("--max");
+    const Arguments args = Arguments::Parse(words, syntax);
+    const std::uint64_t max = MaxLines(args);
+    const DecodedList list = ReadListFile(args.positional[0]);
+    const Expansion expansion(list.lines);
+    if (expansion.Count() > max) {
+        // Nothing is written: a typo such as {1-100000} should not fill a disk unasked.
+        std::fprintf(stderr, "verzano-cli: %s\n",
+                     i18n::Format(i18n::Tr("cli",
+                                           "the expansion gives %1 lines, more than %2; "
+                                           "give --max %1 to allow it"),
+                                  {std::to_string(expansion.Count()), std::to_string(max)})
+                         .c_str());
+        return kExitFailures;
+    }
+    WriteList(expansion.Lines(), list.lines.EndsWithBreak(),
+              OutputOptions::From(args).Apply(list.format), args.Value("-o"));
+    PrintProblems(expansion.Problems());
+    return expansion.Problems().empty() ? kExitOk : kExitFailures;
+}
+
+int OutlineCommand(const std::vector<std::string>& words) {
+    const Arguments args =
+        Arguments::Parse(words, {.valued = kOutputOptions, .operands = {"LIST"}});
+    const DecodedList list = ReadListFile(args.positional[0]);
+    const OutlineResult outline = OutlineToPaths(list.lines);
+    if (!outline.problems.empty()) {
+        PrintProblems(outline.problems);
+        return kExitFailures;
+    }
+    WriteList(outline.paths, list.lines.EndsWithBreak(),
+              OutputOptions::From(args).Apply(list.format), args.Value("-o"));
+    return kExitOk;
+}
+
+}  // namespace verzano::cli
