@@ -5,9 +5,8 @@
 #include "Commands.h"
 #include "ListFile.h"
 
+#include "rtl/FileAttributes.h"
 #include "rtl/FullPath.h"
-
-#include <sys/stat.h>
 
 namespace verzano::cli {
 
@@ -15,18 +14,18 @@ int CollectCommand(const std::vector<std::string>& words) {
     const Arguments args = Arguments::Parse(words, {}, true, 1);
     // The folder browser gives absolute paths; so does this, for the names to lose it as a prefix.
     const std::string folder = rtl::ExpandFileName(args.positional[0]);
-    struct stat st {};
-    if (folder.empty() || ::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    const std::uint32_t attributes = rtl::GetFileAttributes(folder);
+    if (folder.empty() || attributes == rtl::INVALID_FILE_ATTRIBUTES ||
+        !(attributes & rtl::faDirectory)) {
         throw UsageError("not a folder: " + args.positional[0]);
     }
     CliHost host(folder, {}, false);
     components::TSearchDir searchDir(nullptr);
     SortedList listBox;
-    const SearchDir1Handler handler(searchDir, listBox);
     FolderList lines;
-    CollectFolderNames(lines, listBox, searchDir, host);
+    const bool complete = CollectFolderNames(lines, listBox, searchDir, host);
     WriteList(lines, "\n", true, args.output);
-    return searchDir.UnlistedDirs().empty() ? kExitOk : kExitFailures;
+    return complete ? kExitOk : kExitFailures;
 }
 
 }  // namespace verzano::cli

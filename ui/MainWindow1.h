@@ -111,9 +111,6 @@ class TMainForm1 : public QMainWindow {
     // Handlers.
     void SelectAll1Click();
     void Undo1Click();
-    void SearchDir1Find(classes::TObject* Sender, const std::string& Name,
-                        const components::TSearchFileData& Data, bool& IgnoreSubDir,
-                        bool& Continue);
     void BitBtn1Click();
     void Memo1SelectionChange();
     void G1Click();
