@@ -14,6 +14,8 @@
 #include <climits>
 #include <filesystem>
 #include <functional>
+#include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -162,4 +164,60 @@ TEST(RecursiveSearch, TreeDeeperThanTheOpenFileLimitIsStillSearched) {
                   return verzano::test::Failed(found == Names{deep} ? "" : "deep.txt not found");
               }),
               0);
+}
+
+namespace {
+
+std::size_t OpenFiles() {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator("/proc/self/fd"), {}));
+}
+
+struct Thrower {
+    std::string at;
+    void Find(classes::TObject*, const std::string& Name, const components::TSearchFileData&,
+              bool&) {
+        Throw(Name);
+    }
+    void FindDir(classes::TObject*, const std::string& Name, const components::TSearchFileData&,
+                 bool&, bool&) {
+        Throw(Name);
+    }
+    void Throw(const std::string& name) const {
+        if (name.ends_with(at)) {
+            throw std::runtime_error("handler failed");
+        }
+    }
+};
+
+}  // namespace
+
+// A handler's error leaves the search with every folder it opened closed, whether the entries
+// came from the walk's kept listing or from a fresh one.
+TEST(RecursiveSearch, HandlersErrorLeavesNoFolderOpen) {
+    TempDir dir;
+    dir.WriteFile("T/a.txt", "a");
+    dir.WriteFile("T/S/b.txt", "b");
+    dir.WriteFile("T/S/c.txt", "c");
+    ASSERT_TRUE(verzano::test::WaitUntilSettled(dir / "T"));
+    for (const char* at : {"/S", "/b.txt", "/c.txt"}) {
+        for (const bool asking : {false, true}) {
+            components::TSearchFile finder(nullptr);
+            Thrower thrower{at};
+            finder.SetDirectory(dir / "T");
+            finder.SetSearchName("*.txt");
+            finder.SetRecursive(true);
+            finder.SetOnFind(components::TFindFileEvent::Bind<&Thrower::Find>(&thrower));
+            if (asking) {
+                finder.SetOnFindDir(components::TFindDirEvent::Bind<&Thrower::FindDir>(&thrower));
+            }
+            const std::size_t before = OpenFiles();
+            // Only the folder phase reports S.
+            if (asking || std::string(at) != "/S") {
+                EXPECT_THROW(finder.Search(), std::runtime_error) << at;
+            } else {
+                EXPECT_TRUE(finder.Search());
+            }
+            EXPECT_EQ(OpenFiles(), before) << at << " " << asking;
+        }
+    }
 }
