@@ -7,9 +7,8 @@
 #include "Messages.h"
 #include "Quote.h"
 
+#include "rtl/FileAttributes.h"
 #include "rtl/FullPath.h"
-
-#include <sys/stat.h>
 
 #include <cerrno>
 
@@ -36,11 +35,12 @@ int CollectCommand(const std::vector<std::string>& words) {
     const std::string& given = args.positional[0];
     // The folder browser gives absolute paths; so does this, for the names to lose it as a prefix.
     const std::string folder = rtl::ExpandFileName(given);
-    struct stat st {};
-    const int error = folder.empty()                     ? ENOENT
-                      : ::stat(folder.c_str(), &st) != 0 ? errno
-                      : !S_ISDIR(st.st_mode)             ? ENOTDIR
-                                                         : 0;
+    const std::uint32_t attributes = rtl::GetFileAttributes(folder);
+    // The attributes' failure leaves the system's reason in errno.
+    const int error = folder.empty()                               ? ENOENT
+                      : attributes == rtl::INVALID_FILE_ATTRIBUTES ? errno
+                      : !(attributes & rtl::faDirectory)           ? ENOTDIR
+                                                                   : 0;
     if (error != 0) {
         throw std::runtime_error(i18n::Format(i18n::Tr("cli", "cannot open %1: %2"),
                                               {Quote(given), i18n::ErrorText(error)}));
@@ -48,12 +48,11 @@ int CollectCommand(const std::vector<std::string>& words) {
     CliHost host(folder, {}, false);
     components::TSearchDir searchDir(nullptr);
     SortedList listBox;
-    const SearchDir1Handler handler(searchDir, listBox);
     FolderList lines;
-    CollectFolderNames(lines, listBox, searchDir, host);
+    const bool complete = CollectFolderNames(lines, listBox, searchDir, host);
     WriteList(Relative(lines), true, OutputOptions::From(args).Apply(ListFormat{}),
               args.Value("-o"));
-    return searchDir.UnlistedDirs().empty() ? kExitOk : kExitFailures;
+    return complete ? kExitOk : kExitFailures;
 }
 
 }  // namespace verzano::cli

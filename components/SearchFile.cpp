@@ -1,12 +1,13 @@
 #include "SearchFile.h"
 
-#include "WalkedFolders.h"
 #include "classes/Palette.h"
 #include "rtl/Abort.h"
 #include "rtl/FileAttributes.h"
 #include "rtl/FileTime.h"
 #include "rtl/FullPath.h"
+#include "rtl/Strings.h"
 
+#include <cerrno>
 #include <memory>
 
 namespace components {
@@ -25,11 +26,22 @@ struct SearchingGuard {
     ~SearchingGuard() { searching = false; }
 };
 
-// Frees a search's kept listings on every way out of it.
-struct ListingsGuard {
-    rtl::TListingCache& listings;
-    ~ListingsGuard() { listings.Clear(); }
+// Takes a finder's keeping off its walker on every way out of a search.
+struct KeepingGuard {
+    const rtl::TFileMask*& mask;
+    std::vector<TKeptListing>*& kept;
+    ~KeepingGuard() {
+        mask = nullptr;
+        kept = nullptr;
+    }
 };
+
+// One '/' between `folder` and a name appended to it.
+void AppendDelimiter(std::string& folder) {
+    if (rtl::AnsiLastChar(folder) != "/") {
+        folder += '/';
+    }
+}
 
 bool IsDotEntry(const std::string& name) {
     return name == "." || name == "..";
@@ -104,9 +116,7 @@ bool TSearchDir::Search() {
     FSearching = true;
     const SearchingGuard guard{FSearching};
     FPendingDirs.clear();
-    FEnteredIds.clear();
     FEnteredDirs.clear();
-    FLookUpEntered = false;
     bool Continue = true;
     try {
         ReportBase(base, attributes & rtl::faDirectory, Continue);
@@ -142,7 +152,7 @@ void TSearchDir::ReportBase(const std::string& base, bool isDirectory, bool& Con
     }
     // A base that is a file has nothing to list.
     if (!IgnoreSubDir && isDirectory) {
-        Enqueue(base, rtl::GetFileId(base), false);
+        Enqueue(base, rtl::GetFileId(base));
     }
 }
 
@@ -153,16 +163,20 @@ void TSearchDir::ListFolder(std::string folder, bool& Continue) {
     folder += "*.*";
     rtl::TFindData entry;
     std::error_code error;
-    const FindHandle handle(FListings ? FListings->KeepFirstFile(folder, entry, &error)
-                                      : rtl::FindFirstFile(folder, entry, &error));
+    std::optional<rtl::TFolderStamp> stamp;
+    const FindHandle handle(rtl::FindFirstFile(folder, entry, &error, {.Stamp = &stamp}));
     folder.resize(prefix);
     if (!handle) {
         FUnlistedDirs.push_back(folder.substr(0, reportedLength));
         return;
     }
+    std::vector<rtl::TListedEntry> matches;
     TSearchFileData data;
     std::string name;
     do {
+        if (FKeepMask && FKeepMask->Matches(entry.FileName())) {
+            matches.push_back(entry.Listed());
+        }
         if (!IsSubDir(entry)) {
             continue;
         }
@@ -173,29 +187,21 @@ void TSearchDir::ListFolder(std::string folder, bool& Continue) {
         if (!Continue) {
             rtl::Abort();
         }
-        if (!IgnoreSubDir) {
-            Enqueue(name, entry.FileId(), !entry.ListedAsDirectory() || entry.IsMountRoot());
+        if (!IgnoreSubDir && !entry.IsSymbolicLink()) {
+            Enqueue(name, entry.FileId());
         }
     } while (rtl::FindNextFile(handle.get(), entry, &error));
     if (error) {
         FUnlistedDirs.push_back(folder.substr(0, reportedLength));
+    } else if (FKept && stamp) {
+        folder.resize(reportedLength);
+        FKept->push_back({std::move(folder), *stamp, std::move(matches)});
     }
 }
 
-void TSearchDir::Enqueue(const std::string& folder, const std::optional<rtl::TFileId>& id,
-                         bool mayBeReachedTwice) {
+void TSearchDir::Enqueue(const std::string& folder, const std::optional<rtl::TFileId>& id) {
     // A folder that cannot be identified cannot be opened either; its listing will fail.
     if (!id) {
-        FPendingDirs.push_back(folder);
-        return;
-    }
-    if (mayBeReachedTwice && !FLookUpEntered) {
-        FLookUpEntered = true;
-        FEnteredDirs = QSet<rtl::TFileId>(FEnteredIds.begin(), FEnteredIds.end());
-        std::vector<rtl::TFileId>().swap(FEnteredIds);
-    }
-    if (!FLookUpEntered) {
-        FEnteredIds.push_back(*id);
         FPendingDirs.push_back(folder);
         return;
     }
@@ -215,7 +221,6 @@ const classes::TComponentClass TSearchFile::ClassInfo{
 TSearchFile::TSearchFile(classes::TComponent* AOwner)
     : TComponent(AOwner), FSearchDir(new TSearchDir(this)) {
     FSearchDir->SetOnFind(TSearchDirEvent::Bind<&TSearchFile::SearchDirOnFind>(this));
-    FSearchDir->FListings = &FListings;
 }
 
 bool TSearchFile::Search() {
@@ -224,32 +229,37 @@ bool TSearchFile::Search() {
     }
     FSearching = true;
     const SearchingGuard guard{FSearching};
-    const ListingsGuard forget{FListings};
     FDirList.clear();
     bool Continue = true;
     try {
-        const bool recursive = FRecursive;
-        // Kept for the mask the entries will most likely be listed with: a handler may change
-        // SearchName before then, and the listings are then not used.
-        FListings.Start(FSearchName.empty() ? "*.*" : FSearchName);
-        if (recursive) {
+        const std::string keptFor = FSearchName.empty() ? "*.*" : FSearchName;
+        std::vector<TKeptListing> kept;
+        if (FRecursive) {
+            // Kept for the mask the entries will most likely be listed with: a handler may
+            // change SearchName before then, and the listings are then not used.
+            const rtl::TFileMask mask(keptFor);
+            FSearchDir->FKeepMask = &mask;
+            FSearchDir->FKept = &kept;
+            const KeepingGuard keeping{FSearchDir->FKeepMask, FSearchDir->FKept};
             FSearchDir->SetBaseDir(FDirectory);
-            // Without OnFindDir nothing sees the folder phase, so the folders may be found in
-            // whatever way costs least, as long as they come in the walk's order.
-            if (FOnFindDir.Assigned() ||
-                !ListWalkedFolders(rtl::ExpandFileName(FDirectory), FDirList, FListings)) {
-                FDirList.clear();
-                FListings.Clear();
-                FSearchDir->Search();
-            }
+            FSearchDir->Search();
         } else {
-            FDirList.push_back(rtl::ExpandFileName(FDirectory));
+            FDirList.push_back({rtl::ExpandFileName(FDirectory), false});
         }
         const std::string pattern = FSearchName.empty() ? "*.*" : FSearchName;
-        // Only the walk of a recursive search kept listings to take the entries from.
-        rtl::TListingCache* listings = recursive ? &FListings : nullptr;
-        for (const std::string& folder : FDirList) {
-            ListFolder(folder, pattern, listings, Continue);
+        // The kept listings are in the walk's order, which is the order of the folders here.
+        std::size_t next = 0;
+        for (std::size_t i = 0; i < FDirList.size(); ++i) {
+            const TDirItem& folder = FDirList[i];
+            const TKeptListing* listing = nullptr;
+            if (next < kept.size() && kept[next].Folder == folder.Name) {
+                listing = &kept[next++];
+            }
+            if (!folder.Skip) {
+                // Only the base is listed through a link: the walk enters no other.
+                ListFolder(folder.Name, pattern, pattern == keptFor ? listing : nullptr, i == 0,
+                           Continue);
+            }
         }
     } catch (const rtl::EAbort&) {
         return false;
@@ -275,13 +285,11 @@ void TSearchFile::SearchDirOnFind(TObject*, const std::string& Name, const TSear
     // The walker's Continue is not handed on: the folder phase cannot be stopped from here.
     bool Skip = false;
     DoFindDir(Name, Data, Skip, IgnoreSubDir);
-    if (!Skip) {
-        FDirList.push_back(Name);
-    }
+    FDirList.push_back({Name, Skip});
 }
 
 void TSearchFile::ListFolder(const std::string& folder, const std::string& pattern,
-                             rtl::TListingCache* listings, bool& Continue) {
+                             const TKeptListing* kept, bool followLink, bool& Continue) {
     // An empty Directory without Recursive names no folder: nothing to list.
     if (folder.empty()) {
         return;
@@ -289,14 +297,21 @@ void TSearchFile::ListFolder(const std::string& folder, const std::string& patte
     std::string path = folder;
     AppendDelimiter(path);
     const std::size_t prefix = path.size();
-    path += pattern;
     rtl::TFindData entry;
-    const FindHandle handle(listings ? listings->FindFirstFile(path, entry)
-                                     : rtl::FindFirstFile(path, entry));
+    std::error_code error;
+    rtl::THandle found = rtl::INVALID_HANDLE_VALUE;
+    if (kept) {
+        found = rtl::FindFirstKept(path, kept->Stamp, kept->Matches, entry, &error);
+    }
+    if (!kept || error.value() == ESTALE) {
+        path += pattern;
+        found = rtl::FindFirstFile(path, entry, nullptr, {.NoFollow = !followLink});
+        path.resize(prefix);
+    }
+    const FindHandle handle(found);
     if (!handle) {
         return;
     }
-    path.resize(prefix);
     TSearchFileData data;
     std::string name;
     do {

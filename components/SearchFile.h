@@ -9,7 +9,7 @@
 #include "classes/Event.h"
 #include "rtl/DateTime.h"
 #include "rtl/Find.h"
-#include "rtl/ListingCache.h"
+#include "rtl/Wildcards.h"
 
 #include <QSet>
 
@@ -29,14 +29,14 @@ using rtl::TDateTime;
 struct TSearchFileData {
     std::string FileName;            // the entry's name, no path
     std::string ShortName;           // there are no short names here: the same as FileName
-    std::int64_t Size = 0;           // bytes, as the file system gives it
+    std::int64_t Size = 0;           // bytes of a file; 0 for a folder
     bool CreationTimeValid = false;  // false also where the file system keeps no creation time
     TDateTime CreationTime = 0;
     bool LastWriteTimeValid = false;
     TDateTime LastWriteTime = 0;
     bool LastAccessTimeValid = false;
     TDateTime LastAccessTime = 0;
-    bool Directory = false;  // links followed
+    bool Directory = false;  // a folder, or a link to one
     bool ReadOnly = false;   // the owner may not write
     bool Hidden = false;     // the name starts with "."
     bool SysFile = false;    // neither a regular file nor a directory
@@ -58,12 +58,24 @@ using TFindDirEvent =
     classes::TEvent<void(TObject* Sender, const std::string& Name, const TSearchFileData& Data,
                          bool& Skip, bool& IgnoreSubDir)>;
 
+// What a walk kept of one folder it read, for a search of the same folder with a mask: the
+// entries the mask matched, in the order read, and the folder's stamp taken before the reading.
+struct TKeptListing {
+    std::string Folder;  // as reported
+    rtl::TFolderStamp Stamp;
+    std::vector<rtl::TListedEntry> Matches;
+};
+
 // Walks the folder tree beneath `BaseDir`, level by level, and reports every folder through
 // `OnFind`: the base first (as ExpandFileName gives it; with an empty record when that ends in
 // '/'), then each level in the file system's order. Files are never reported. The walk keeps a
-// first-in first-out queue instead of recursing, lists each folder once, and enters no directory
-// twice: a folder that leads back to one already entered or queued (through a link) is reported
-// but not entered again.
+// first-in first-out queue instead of recursing and lists each folder once.
+//
+// Only real folders are entered, each once: a symbolic link to a folder is reported like a
+// folder, with its target's record, but never entered (links to the tree's own folders would
+// otherwise take their place, and a link to "/" would walk the whole machine), and a folder met
+// a second time (a bind mount of a folder above it) is reported but not entered again. The base
+// is entered whatever leads to it.
 class TSearchDir : public classes::TComponent {
   public:
     explicit TSearchDir(classes::TComponent* AOwner);
@@ -93,32 +105,37 @@ class TSearchDir : public classes::TComponent {
   private:
     void ReportBase(const std::string& base, bool isDirectory, bool& Continue);
     void ListFolder(std::string folder, bool& Continue);
-    void Enqueue(const std::string& folder, const std::optional<rtl::TFileId>& id,
-                 bool mayBeReachedTwice);
+    void Enqueue(const std::string& folder, const std::optional<rtl::TFileId>& id);
 
-    // A finder's walker reads the folders through its finder's cache, which keeps their listings
-    // for the finder's own listing of the same folders; a plain walk has none.
+    // The walk of a finder keeps, of each folder it reads to the end while its stamp proves the
+    // reading, the entries that FKeepMask matches, for the finder's own search of that folder.
     friend class TSearchFile;
-    rtl::TListingCache* FListings = nullptr;
+    const rtl::TFileMask* FKeepMask = nullptr;
+    std::vector<TKeptListing>* FKept = nullptr;
 
     std::string FBaseDir;
     TSearchDirEvent FOnFind;
     std::deque<std::string> FPendingDirs;  // found but not yet listed
     bool FSearching = false;
     std::vector<std::string> FUnlistedDirs;
-    // The folders entered or queued to be, in this walk. Without links and mounts no folder is
-    // reached twice, so they are only noted down until the first link or mount; from then on
-    // each is looked up.
-    std::vector<rtl::TFileId> FEnteredIds;
-    QSet<rtl::TFileId> FEnteredDirs;
-    bool FLookUpEntered = false;
+    QSet<rtl::TFileId> FEnteredDirs;  // entered or queued to be, in this walk
 };
 
 // Reports the entries of `Directory` whose names match `SearchName` (every entry when empty; the
-// masks of rtl/Wildcards.h) through `OnFind`, files and folders alike, never "." or "..". With
-// `Recursive` set it first walks `Directory` with its own TSearchDir, asking `OnFindDir` about each
-// folder, and then lists the folders in the walk's order: every `OnFindDir` report comes before
-// the first `OnFind` report.
+// masks of rtl/Wildcards.h, letter case never mattering) through `OnFind`, files and folders
+// alike, never "." or "..". With `Recursive` set it first walks `Directory` with its own
+// TSearchDir, asking DoFindDir (and so `OnFindDir`) about each folder, and then lists the folders
+// in the walk's order: every folder report comes before the first entry report. A symbolic link
+// to a folder below `Directory` is reported as a folder entry but never listed, as the walk never
+// enters it.
+//
+// A folder's entries are read once: the walk keeps, of each folder it reads, the entries the mask
+// matches and the folder's stamp (identity, modification and status-change times), and the
+// entry phase takes them from there while a look at the folder shows the same stamp, so that a
+// handler's changes are seen. This assumes that the file system stamps every change of a folder
+// with its clock: a folder changed within the clock's last tick (two seconds where it keeps whole
+// seconds) when the walk reads it, and any folder searched with another mask than the walk kept
+// for (a handler changed SearchName), is read again.
 class TSearchFile : public classes::TComponent {
   public:
     explicit TSearchFile(classes::TComponent* AOwner);
@@ -148,22 +165,26 @@ class TSearchFile : public classes::TComponent {
                            bool& IgnoreSubDir);
 
   private:
+    // One folder reported by the walk; a skipped one stays for the walk's kept listings to be
+    // matched to their folders in order.
+    struct TDirItem {
+        std::string Name;
+        bool Skip;
+    };
+
     void SearchDirOnFind(TObject* Sender, const std::string& Name, const TSearchFileData& Data,
                          bool& IgnoreSubDir, bool& Continue);
-    void ListFolder(const std::string& folder, const std::string& pattern,
-                    rtl::TListingCache* listings, bool& Continue);
+    void ListFolder(const std::string& folder, const std::string& pattern, const TKeptListing* kept,
+                    bool followLink, bool& Continue);
 
     std::string FDirectory;
     bool FRecursive = false;
     std::string FSearchName;
     TFindFileEvent FOnFind;
     TFindDirEvent FOnFindDir;
-    TSearchDir* FSearchDir;             // owned as a component
-    std::vector<std::string> FDirList;  // the folders to be listed
+    TSearchDir* FSearchDir;          // owned as a component
+    std::vector<TDirItem> FDirList;  // the folders of the search, in the walk's order
     bool FSearching = false;
-    // The listings the walk read, each used again for the same folder's listing when the folder
-    // has provably not changed since; kept for one search only.
-    rtl::TListingCache FListings;
 };
 
 // POSIX has neither a Windows folder nor a system folder: both give the empty string, what the

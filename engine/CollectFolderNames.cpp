@@ -1,43 +1,82 @@
 #include "CollectFolderNames.h"
 
 #include "Messages.h"
+#include "rtl/FullPath.h"
 #include "rtl/Strings.h"
+
+#include <QByteArrayView>
+
+#include <cstdio>
 
 namespace verzano {
 
 namespace {
+
 constexpr std::size_t kListedFolders = 10;
-}
 
-void CollectFolderNames(FolderList& lines, SortedList& listBox, components::TSearchDir& searchDir,
-                        Host& host) {
-    const std::string base = host.BrowseForFolder(kCollectBrowseTitle);
-    if (base.empty()) {
-        return;
+// The walker's handler for one collection: bound while it lives.
+class SearchDir1Handler {
+  public:
+    SearchDir1Handler(components::TSearchDir& searchDir, SortedList& listBox)
+        : searchDir_(searchDir), listBox_(listBox) {
+        searchDir_.SetOnFind(
+            components::TSearchDirEvent::Bind<&SearchDir1Handler::SearchDir1Find>(this));
     }
-    searchDir.SetBaseDir(base);
-    listBox.Clear();
-    searchDir.Search();
-    for (int i = 0; i < listBox.Count(); ++i) {
-        if (!listBox.ItemIsEmpty(i)) {
-            lines.Append(listBox.Item(i));
+    ~SearchDir1Handler() { searchDir_.SetOnFind({}); }
+    SearchDir1Handler(const SearchDir1Handler&) = delete;
+    SearchDir1Handler& operator=(const SearchDir1Handler&) = delete;
+
+    const std::vector<std::string>& Unholdable() const { return unholdable_; }
+
+  private:
+    void SearchDir1Find(classes::TObject*, const std::string& Name,
+                        const components::TSearchFileData& Data, bool& IgnoreSubDir, bool&) {
+        const std::string& base = searchDir_.BaseDir();
+        // The base's own name is taken off every name; only the names below it go in the list.
+        if (Name != base && !ListCanHold(Data.FileName)) {
+            unholdable_.push_back(Name);
+            IgnoreSubDir = true;
+            return;
         }
+        listBox_.Add(rtl::StringReplace(Name, base, ""));
     }
-    if (!searchDir.UnlistedDirs().empty()) {
-        host.ShowMessage(UnlistedReport(searchDir.UnlistedDirs()));
+
+    components::TSearchDir& searchDir_;
+    SortedList& listBox_;
+    std::vector<std::string> unholdable_;
+};
+
+// `path` with control characters and bytes that are not UTF-8 shown as \xNN.
+std::string Shown(std::string_view path) {
+    std::string shown;
+    std::size_t i = 0;
+    while (i < path.size()) {
+        const auto lead = static_cast<unsigned char>(path[i]);
+        const std::size_t length = lead < 0x80             ? 1
+                                   : (lead & 0xE0) == 0xC0 ? 2
+                                   : (lead & 0xF0) == 0xE0 ? 3
+                                   : (lead & 0xF8) == 0xF0 ? 4
+                                                           : 0;
+        const bool valid =
+            length > 0 && i + length <= path.size() &&
+            QByteArrayView(path.data() + i, static_cast<qsizetype>(length)).isValidUtf8();
+        if (!valid || lead < 0x20 || lead == 0x7F) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", lead);
+            shown += escaped;
+            ++i;
+            continue;
+        }
+        shown.append(path.substr(i, length));
+        i += length;
     }
+    return shown;
 }
 
-void SearchDir1Find(SortedList& listBox, const std::string& baseDir, const std::string& name) {
-    listBox.Add(rtl::StringReplace(name, baseDir, ""));
-}
-
-std::string UnlistedReport(const std::vector<std::string>& folders) {
-    std::string text = i18n::Format(i18n::Tr("engine", "Folders that could not be listed: %1"),
-                                    {std::to_string(folders.size())});
-    text += "\n";
+std::string Report(const std::string& headline, const std::vector<std::string>& folders) {
+    std::string text = headline + "\n";
     for (std::size_t k = 0; k < folders.size() && k < kListedFolders; ++k) {
-        text += "\n" + folders[k];
+        text += "\n" + Shown(folders[k]);
     }
     if (folders.size() > kListedFolders) {
         text += "\n" + i18n::Format(i18n::Tr("engine", "and %1 more"),
@@ -46,19 +85,57 @@ std::string UnlistedReport(const std::vector<std::string>& folders) {
     return text;
 }
 
-SearchDir1Handler::SearchDir1Handler(components::TSearchDir& searchDir, SortedList& listBox)
-    : searchDir_(searchDir), listBox_(listBox) {
-    searchDir_.SetOnFind(
-        components::TSearchDirEvent::Bind<&SearchDir1Handler::SearchDir1Find>(this));
+}  // namespace
+
+bool CollectFolderNames(FolderList& lines, SortedList& listBox, components::TSearchDir& searchDir,
+                        Host& host) {
+    const std::string picked = host.BrowseForFolder(kCollectBrowseTitle);
+    if (picked.empty()) {
+        return true;
+    }
+    searchDir.SetBaseDir(rtl::ExpandFileName(picked));
+    listBox.Clear();
+    std::vector<std::string> unholdable;
+    {
+        const SearchDir1Handler handler(searchDir, listBox);
+        searchDir.Search();
+        unholdable = handler.Unholdable();
+    }
+    for (int i = 0; i < listBox.Count(); ++i) {
+        if (!listBox.ItemIsEmpty(i)) {
+            lines.Append(listBox.Item(i));
+        }
+    }
+    std::string message;
+    if (!unholdable.empty()) {
+        message = UnholdableReport(unholdable);
+    }
+    if (!searchDir.UnlistedDirs().empty()) {
+        message += (message.empty() ? "" : "\n\n") + UnlistedReport(searchDir.UnlistedDirs());
+    }
+    if (!message.empty()) {
+        host.ShowMessage(message);
+    }
+    return message.empty();
 }
 
-SearchDir1Handler::~SearchDir1Handler() {
-    searchDir_.SetOnFind({});
+bool ListCanHold(std::string_view name) {
+    return name.find_first_of("\n\r\\") == std::string_view::npos &&
+           QByteArrayView(name.data(), static_cast<qsizetype>(name.size())).isValidUtf8();
 }
 
-void SearchDir1Handler::SearchDir1Find(classes::TObject*, const std::string& Name,
-                                       const components::TSearchFileData&, bool&, bool&) {
-    verzano::SearchDir1Find(listBox_, searchDir_.BaseDir(), Name);
+std::string UnlistedReport(const std::vector<std::string>& folders) {
+    return Report(i18n::Format(i18n::Tr("engine", "Folders that could not be listed: %1"),
+                               {std::to_string(folders.size())}),
+                  folders);
+}
+
+std::string UnholdableReport(const std::vector<std::string>& folders) {
+    return Report(i18n::Format(i18n::Tr("engine",
+                                        "Folders whose names a list cannot hold, left "
+                                        "out with the folders beneath them: %1"),
+                               {std::to_string(folders.size())}),
+                  folders);
 }
 
 }  // namespace verzano

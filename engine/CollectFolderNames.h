@@ -14,38 +14,28 @@ namespace verzano {
 inline constexpr std::string_view kCollectBrowseTitle = "フォルダ名の取得(サブフォルダ含む)";
 
 // The folder name collection: asks for a folder B, walks it with `searchDir`, and appends the
-// name of every folder beneath B, relative to B, to `lines` in the order of the sorted list. The
-// walker's OnFind must be a handler that calls SearchDir1Find (the window's is; elsewhere bind a
-// SearchDir1Handler). Relative names start with '/' ("/A", "/A/a1") unless B ends in one (the root
-// "/": "A"). The list is emptied first and afterwards holds every name of this collection, B's
-// empty one included. When some folders could not be listed, a message says so after appending.
-// A cancelled browser touches nothing.
-void CollectFolderNames(FolderList& lines, SortedList& listBox, components::TSearchDir& searchDir,
+// name of every folder beneath B, relative to B, to `lines` in the order of the sorted list.
+// B is taken absolute and clean (ExpandFileName), since the walk reports clean paths and only B's
+// own form is taken off their front. The walker's OnFind is this collection's own handler while
+// it walks, and unassigned afterwards. Relative names start with '/' ("/A", "/A/a1") unless B
+// ends in one (the root "/": "A"). The list is emptied first and afterwards holds every name of
+// this collection, B's empty one included. A cancelled browser touches nothing.
+//
+// A folder whose name a list cannot hold as it is (ListCanHold) is left out with everything
+// beneath it. After appending, one message names the folders left out and those that could not
+// be listed. True when neither happened.
+bool CollectFolderNames(FolderList& lines, SortedList& listBox, components::TSearchDir& searchDir,
                         Host& host);
 
-// The work of the walker's handler SearchDir1Find: adds the reported folder `name` with the first
-// occurrence of `baseDir` (the walker's BaseDir, which every reported name starts with) removed.
-void SearchDir1Find(SortedList& listBox, const std::string& baseDir, const std::string& name);
+// Whether a line of a list can give back the folder name `name` exactly: UTF-8 text without a
+// line break (LF or CR), which would split the line or be taken as its end, and without '\',
+// which a list line takes as a separator of levels.
+bool ListCanHold(std::string_view name);
 
-// The message for folders that could not be listed: how many, then the first ten.
+// The messages for folders that could not be listed, and for folders left out because a list
+// cannot hold their names: how many, then the first ten, each shown with its control characters
+// and bytes that are not UTF-8 as \xNN.
 std::string UnlistedReport(const std::vector<std::string>& folders);
-
-// The walker's handler where there is no window (the command line, tests): binds itself as the
-// OnFind of `searchDir` while it lives and hands every report to SearchDir1Find.
-class SearchDir1Handler {
-  public:
-    SearchDir1Handler(components::TSearchDir& searchDir, SortedList& listBox);
-    ~SearchDir1Handler();
-    SearchDir1Handler(const SearchDir1Handler&) = delete;
-    SearchDir1Handler& operator=(const SearchDir1Handler&) = delete;
-
-    void SearchDir1Find(classes::TObject* Sender, const std::string& Name,
-                        const components::TSearchFileData& Data, bool& IgnoreSubDir,
-                        bool& Continue);
-
-  private:
-    components::TSearchDir& searchDir_;
-    SortedList& listBox_;
-};
+std::string UnholdableReport(const std::vector<std::string>& folders);
 
 }  // namespace verzano

@@ -1,8 +1,7 @@
 #include "CreateFolders.h"
 
+#include "rtl/FileAttributes.h"
 #include "rtl/Paths.h"
-
-#include <sys/stat.h>
 
 #include <cerrno>
 
@@ -98,12 +97,11 @@ PlannedLine PlanLine(const std::string& destination, std::string_view line) {
         return {LinePlan::Refused, FailureReason::OutsideDestination};
     }
     const std::string path = Beneath(rtl::ExcludeTrailingBackslash(destination), *relative);
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) {
-        return S_ISDIR(st.st_mode) ? PlannedLine{LinePlan::Exists, {}}
-                                   : PlannedLine{LinePlan::Refused, FailureReason::FileInTheWay};
+    std::error_code error;
+    if (const std::optional<bool> directory = rtl::IsDirectoryAt(path, error)) {
+        return *directory ? PlannedLine{LinePlan::Exists, {}}
+                          : PlannedLine{LinePlan::Refused, FailureReason::FileInTheWay};
     }
-    const std::error_code error(errno, std::generic_category());
     if (error.value() == ENOENT) {
         return {LinePlan::New, {}};
     }

@@ -417,6 +417,10 @@ written and the exit status is 1. A LIST of - is standard input.
         <source>line %1: %2 (%3)</source>
         <translation>%1 行目: %2 (%3)</translation>
     </message>
+    <message>
+        <source>Folders whose names a list cannot hold, left out with the folders beneath them: %1</source>
+        <translation>名前をそのまま一覧に書けないフォルダが %1 件あります。その下のフォルダとともに一覧から除きました。</translation>
+    </message>
 </context>
 <context>
     <name>verzano</name>

@@ -82,10 +82,10 @@ TMainForm1::TMainForm1(Dialogs& dialogs, const QStringList& arguments, QWidget* 
     BuildStatusBar();
     host_ = std::make_unique<WindowHost>(dialogs_, *ProgressBar1);
 
-    // Every collection sets the walker's base before it walks; the root is a placeholder.
+    // Every collection sets the walker's base and binds its own handler while it walks; the
+    // root is a placeholder.
     SearchDir1 = std::make_unique<components::TSearchDir>(nullptr);
     SearchDir1->SetBaseDir("/");
-    SearchDir1->SetOnFind(components::TSearchDirEvent::Bind<&TMainForm1::SearchDir1Find>(this));
 
     OpenDialog1 = new FileDialog(FileDialog::Kind::Open, dialogs_, this);
     OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
@@ -247,11 +247,6 @@ void TMainForm1::G1Click() {
         [&](SortedList& items) { CollectFolderNames(edit.Lines(), items, *SearchDir1, host); });
     edit.Commit();
     host.ShowMessages();
-}
-
-void TMainForm1::SearchDir1Find(classes::TObject*, const std::string& Name,
-                                const components::TSearchFileData&, bool&, bool&) {
-    verzano::SearchDir1Find(listBoxItems_, SearchDir1->BaseDir(), Name);
 }
 
 void TMainForm1::S2Click() {

@@ -121,9 +121,6 @@ class TMainForm1 : public QMainWindow {
     // Handlers.
     void SelectAll1Click();
     void Undo1Click();
-    void SearchDir1Find(classes::TObject* Sender, const std::string& Name,
-                        const components::TSearchFileData& Data, bool& IgnoreSubDir,
-                        bool& Continue);
     void N3Click();
     void Open1Click();
     void Save1Click();

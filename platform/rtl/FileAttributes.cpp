@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+
 namespace rtl {
 
 std::uint32_t AttributesOf(std::uint32_t mode, std::string_view name) {
@@ -36,6 +38,16 @@ std::uint32_t GetFileAttributes(const std::string& path) {
         name.remove_prefix(cut + 1);
     }
     return AttributesOf(st.st_mode, name);
+}
+
+std::optional<bool> IsDirectoryAt(const std::string& path, std::error_code& error) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        error = std::error_code(errno, std::generic_category());
+        return std::nullopt;
+    }
+    error.clear();
+    return S_ISDIR(st.st_mode);
 }
 
 }  // namespace rtl

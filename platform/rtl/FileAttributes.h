@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace rtl {
 
@@ -25,5 +27,9 @@ std::uint32_t AttributesOf(std::uint32_t mode, std::string_view name);
 // The attribute bits of what `path` names, links followed (a link that leads nowhere counts as
 // itself); INVALID_FILE_ATTRIBUTES when nothing of that name exists or it cannot be examined.
 std::uint32_t GetFileAttributes(const std::string& path);
+
+// Whether what `path` names, links followed, is a directory; none, with the reason in `error`,
+// when it names nothing (a link that leads nowhere included) or cannot be examined.
+std::optional<bool> IsDirectoryAt(const std::string& path, std::error_code& error);
 
 }  // namespace rtl

@@ -1,7 +1,6 @@
 #include "rtl/Find.h"
 
 #include "rtl/FileAttributes.h"
-#include "rtl/FindState.h"
 #include "rtl/Wildcards.h"
 
 #include <dirent.h>
@@ -10,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
 #include <memory>
 
 namespace rtl {
@@ -19,6 +19,7 @@ namespace {
 constexpr unsigned kStatxMask =
     STATX_TYPE | STATX_MODE | STATX_INO | STATX_SIZE | STATX_ATIME | STATX_MTIME | STATX_BTIME;
 constexpr std::size_t kListingBuffer = 32 * 1024;
+constexpr std::int64_t kNsecPerSec = 1'000'000'000;
 
 // statx of `name` relative to `dirFd`, links followed; a link that leads nowhere is taken as
 // itself.
@@ -28,11 +29,50 @@ bool StatxFollowing(int dirFd, const char* name, struct statx& st) {
            ::statx(dirFd, name, flags | AT_SYMLINK_NOFOLLOW, kStatxMask, &st) == 0;
 }
 
+std::int64_t Nanoseconds(const struct statx_timestamp& time) {
+    return time.tv_sec * kNsecPerSec + time.tv_nsec;
+}
+
+std::int64_t Nanoseconds(const struct timespec& time) {
+    return time.tv_sec * kNsecPerSec + time.tv_nsec;
+}
+
+std::optional<TFolderStamp> StampAt(int dirFd, const char* path, int flags) {
+    constexpr unsigned mask = STATX_INO | STATX_MTIME | STATX_CTIME;
+    struct statx st {};
+    if (::statx(dirFd, path, flags | AT_STATX_SYNC_AS_STAT, mask, &st) != 0 ||
+        (st.stx_mask & mask) != mask) {
+        return std::nullopt;
+    }
+    return TFolderStamp{{makedev(st.stx_dev_major, st.stx_dev_minor), st.stx_ino},
+                        Nanoseconds(st.stx_mtime),
+                        Nanoseconds(st.stx_ctime)};
+}
+
+// The stamp of the open folder `fd` when it proves a listing read from now on (TFindOptions).
+std::optional<TFolderStamp> ListingStamp(int fd) {
+    // The clock first: any change after the stamp is taken gets a time at least this.
+    struct timespec now {};
+    struct timespec tick {};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    ::clock_getres(CLOCK_REALTIME_COARSE, &tick);
+    const std::optional<TFolderStamp> stamp = StampAt(fd, "", AT_EMPTY_PATH);
+    if (!stamp) {
+        return std::nullopt;
+    }
+    // Times without fractions come from a file system that keeps whole (or even) seconds.
+    const bool coarse =
+        stamp->ModifiedNsec % kNsecPerSec == 0 || stamp->ChangedNsec % kNsecPerSec == 0;
+    const std::int64_t settled = Nanoseconds(now) - (coarse ? 2 * kNsecPerSec : Nanoseconds(tick));
+    if (stamp->ModifiedNsec >= settled || stamp->ChangedNsec >= settled) {
+        return std::nullopt;
+    }
+    return stamp;
+}
+
 // The listing buffer of the last search closed on this thread, kept for the next one: a walk
 // opens one search per folder.
 thread_local std::unique_ptr<char[]> tSpareBuffer;
-
-}  // namespace
 
 THandle FailSearch(std::error_code* error, int err) {
     if (error) {
@@ -41,78 +81,81 @@ THandle FailSearch(std::error_code* error, int err) {
     return INVALID_HANDLE_VALUE;
 }
 
-TFindState::TFindState(int fd, std::string_view mask) : Fd(fd), Mask(mask) {
-    if (Fd >= 0) {
-        Buffer = tSpareBuffer ? std::move(tSpareBuffer)
-                              : std::make_unique_for_overwrite<char[]>(kListingBuffer);
-    }
-}
+}  // namespace
 
-TFindState::TFindState(int fd, const TListingCache& kept, std::uint32_t first, std::uint32_t last)
-    : Fd(fd), Mask("*"), Kept(&kept), KeptNext(first), KeptEnd(last) {}
+// One open search: reading a folder, or going through the entries an earlier reading kept.
+struct TFindState {
+    int Fd = -1;  // -1 for a search for one name, which has nothing more to list
+    TFileMask Mask;
+    std::unique_ptr<char[]> Buffer;
+    std::size_t Pos = 0;
+    std::size_t End = 0;
+    const std::vector<TListedEntry>* Kept = nullptr;
+    std::size_t KeptNext = 0;
 
-TFindState::~TFindState() {
-    if (Fd >= 0) {
-        ::close(Fd);
+    TFindState(int fd, std::string_view mask) : Fd(fd), Mask(mask) {}
+    ~TFindState() {
+        if (Fd >= 0) {
+            ::close(Fd);
+        }
+        if (Buffer && !tSpareBuffer) {
+            tSpareBuffer = std::move(Buffer);
+        }
     }
-    if (Buffer && !tSpareBuffer) {
-        tSpareBuffer = std::move(Buffer);
-    }
-}
+    TFindState(const TFindState&) = delete;
+    TFindState& operator=(const TFindState&) = delete;
 
-bool TFindState::Next(TFindData& data, std::error_code* error) {
-    if (error) {
-        error->clear();
+    bool Next(TFindData& data, std::error_code* error) {
+        if (error) {
+            error->clear();
+        }
+        if (Kept) {
+            return NextKept(data);
+        }
+        return Fd >= 0 && NextRead(data, error);
     }
-    if (Kept) {
-        return NextKept(data);
-    }
-    return Fd >= 0 && NextRead(data, error);
-}
 
-bool TFindState::NextRead(TFindData& data, std::error_code* error) {
-    for (;;) {
-        if (Pos >= End) {
-            const ssize_t n = ::getdents64(Fd, Buffer.get(), kListingBuffer);
-            if (n <= 0) {
-                if (n < 0) {
-                    FailSearch(error, errno);
-                } else if (Keep) {
-                    Keep->End();
-                    Keep = nullptr;
+  private:
+    bool NextRead(TFindData& data, std::error_code* error) {
+        if (!Buffer) {
+            Buffer = tSpareBuffer ? std::move(tSpareBuffer)
+                                  : std::make_unique_for_overwrite<char[]>(kListingBuffer);
+        }
+        for (;;) {
+            if (Pos >= End) {
+                const ssize_t n = ::getdents64(Fd, Buffer.get(), kListingBuffer);
+                if (n <= 0) {
+                    if (n < 0) {
+                        FailSearch(error, errno);
+                    }
+                    return false;
                 }
-                return false;
+                Pos = 0;
+                End = static_cast<std::size_t>(n);
             }
-            Pos = 0;
-            End = static_cast<std::size_t>(n);
+            const auto* entry = reinterpret_cast<const struct dirent64*>(Buffer.get() + Pos);
+            Pos += entry->d_reclen;
+            if (Mask.Matches(entry->d_name)) {
+                data.Reset(entry->d_name, entry->d_type, Fd);
+                return true;
+            }
         }
-        const auto* entry = reinterpret_cast<const struct dirent64*>(Buffer.get() + Pos);
-        Pos += entry->d_reclen;
-        if (Keep) {
-            Keep->Add(entry->d_name, entry->d_type);
-        }
-        if (Mask.Matches(entry->d_name)) {
-            data.Reset(entry->d_name, entry->d_type, Fd);
+    }
+
+    bool NextKept(TFindData& data) {
+        while (KeptNext < Kept->size()) {
+            const TListedEntry& entry = (*Kept)[KeptNext++];
+            data.Reset(entry.Name, entry.Type, Fd);
+            // Examined now, while the folder is known to hold it: one that has gone since is
+            // not shown.
+            if (!data.Examine() && errno == ENOENT) {
+                continue;
+            }
             return true;
         }
+        return false;
     }
-}
-
-bool TFindState::NextKept(TFindData& data) {
-    while (KeptNext < KeptEnd) {
-        const TListingCache::TEntry& entry = Kept->FEntries[KeptNext++];
-        // Kept because the mask matches it.
-        const std::string_view name = Kept->Text(entry.Name);
-        data.Reset(name, entry.Type, Fd);
-        // Examined now, while the folder is known to hold it: one that has gone since is not
-        // shown.
-        if (!data.Examine() && errno == ENOENT) {
-            continue;
-        }
-        return true;
-    }
-    return false;
-}
+};
 
 void TFindData::Reset(std::string_view name, unsigned char type, int dirFd) {
     FName.assign(name);
@@ -137,8 +180,15 @@ bool TFindData::IsDirectory() const {
     return st && S_ISDIR(st->stx_mode);
 }
 
-bool TFindData::ListedAsDirectory() const {
-    return FType == DT_DIR;
+bool TFindData::IsSymbolicLink() const {
+    if (FType == DT_UNKNOWN) {
+        struct statx st {};
+        if (::statx(FDirFd, FName.c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_TYPE,
+                    &st) == 0) {
+            FType = static_cast<unsigned char>(IFTODT(st.stx_mode));
+        }
+    }
+    return FType == DT_LNK;
 }
 
 std::uint32_t TFindData::Attributes() const {
@@ -150,7 +200,7 @@ std::uint32_t TFindData::Attributes() const {
 
 std::int64_t TFindData::Size() const {
     const struct statx* st = Examine();
-    return st ? static_cast<std::int64_t>(st->stx_size) : 0;
+    return st && !S_ISDIR(st->stx_mode) ? static_cast<std::int64_t>(st->stx_size) : 0;
 }
 
 std::optional<TFileTime> TFindData::Time(unsigned mask, const struct statx_timestamp& stamp) const {
@@ -181,23 +231,34 @@ std::optional<TFileId> TFindData::FileId() const {
     return TFileId{makedev(st->stx_dev_major, st->stx_dev_minor), st->stx_ino};
 }
 
-TPatternParts SplitPattern(const std::string& pattern) {
+THandle FindFirstFile(const std::string& pattern, TFindData& data, std::error_code* error,
+                      const TFindOptions& options) {
     const auto cut = pattern.rfind('/');
-    if (cut == std::string::npos) {
-        return {".", pattern};
+    // Without its last '/', which would have a link at its last level followed in any case.
+    const std::string folder = cut == std::string::npos ? "."
+                               : cut == 0               ? "/"
+                                                        : pattern.substr(0, cut);
+    const std::string_view mask = cut == std::string::npos
+                                      ? std::string_view(pattern)
+                                      : std::string_view(pattern).substr(cut + 1);
+    if (options.Stamp) {
+        options.Stamp->reset();
     }
-    return {pattern.substr(0, cut + 1), std::string_view(pattern).substr(cut + 1)};
-}
-
-THandle ReadFolder(const std::string& folder, std::string_view mask, TFindData& data,
-                   std::error_code* error, TListingCache* keep) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (mask.empty()) {
+        return FailSearch(error, ENOENT);
+    }
+    const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (options.NoFollow ? O_NOFOLLOW : 0);
+    const int fd = ::open(folder.c_str(), flags);
     if (fd < 0) {
+        // A folder that may be searched but not read still shows one name asked for exactly.
+        if (errno == EACCES && mask.find_first_of("*?") == std::string_view::npos) {
+            return FindEntry(pattern, data, error) ? new TFindState(-1, {}) : INVALID_HANDLE_VALUE;
+        }
         return FailSearch(error, errno);
     }
     auto state = std::make_unique<TFindState>(fd, mask);
-    if (keep && keep->Begin(folder, fd)) {
-        state->Keep = keep;
+    if (options.Stamp) {
+        *options.Stamp = ListingStamp(fd);
     }
     std::error_code listing;
     if (!state->Next(data, &listing)) {
@@ -209,21 +270,27 @@ THandle ReadFolder(const std::string& folder, std::string_view mask, TFindData& 
     return state.release();
 }
 
-bool TFindData::IsMountRoot() const {
-    const struct statx* st = Examine();
-    return !st || !(st->stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) ||
-           (st->stx_attributes & STATX_ATTR_MOUNT_ROOT);
-}
-
-THandle FindFirstFile(const std::string& pattern, TFindData& data, std::error_code* error) {
-    const TPatternParts parts = SplitPattern(pattern);
-    if (parts.Mask.empty()) {
+THandle FindFirstKept(const std::string& folder, const TFolderStamp& stamp,
+                      const std::vector<TListedEntry>& entries, TFindData& data,
+                      std::error_code* error) {
+    if (entries.empty()) {
+        // Nothing to examine: a look at the folder's stamp shows whether it still has nothing.
+        return FailSearch(error, StampAt(AT_FDCWD, folder.c_str(), 0) == stamp ? ENOENT : ESTALE);
+    }
+    // Opened, not read: the entries are examined in the very folder whose stamp is checked.
+    const int fd = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return FailSearch(error, ESTALE);
+    }
+    auto state = std::make_unique<TFindState>(fd, "*");
+    if (StampAt(fd, "", AT_EMPTY_PATH) != stamp) {
+        return FailSearch(error, ESTALE);
+    }
+    state->Kept = &entries;
+    if (!state->Next(data, error)) {
         return FailSearch(error, ENOENT);
     }
-    if (!HasWildcards(parts.Mask)) {
-        return FindEntry(pattern, data, error) ? new TFindState(-1, {}) : INVALID_HANDLE_VALUE;
-    }
-    return ReadFolder(parts.Folder, parts.Mask, data, error, nullptr);
+    return state.release();
 }
 
 bool FindNextFile(THandle handle, TFindData& data, std::error_code* error) {
@@ -249,6 +316,12 @@ bool FindEntry(const std::string& path, TFindData& data, std::error_code* error)
         return false;
     }
     data.FExamined = TFindData::TExamined::Yes;
+    // The examination followed a link; whether the entry itself is one is asked apart.
+    struct statx own {};
+    if (::statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_TYPE, &own) ==
+        0) {
+        data.FType = static_cast<unsigned char>(IFTODT(own.stx_mode));
+    }
     if (error) {
         error->clear();
     }

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace rtl {
 
@@ -21,10 +22,26 @@ struct TFileId {
     bool operator==(const TFileId&) const = default;
 };
 
-// One directory entry as the search finds it. The name and, for most entries, whether it is a
-// directory come with the listing; everything else is read from the file system (statx, links
-// followed; a link that leads nowhere counts as itself) on the first question that needs it, so a
-// caller that only looks at names and directories costs no stat per entry.
+// What shows that a folder still holds the entries a listing read from it: adding, removing or
+// renaming an entry moves its modification and status-change times on, and a folder put in its
+// place is another file.
+struct TFolderStamp {
+    TFileId Id;
+    std::int64_t ModifiedNsec;
+    std::int64_t ChangedNsec;
+    bool operator==(const TFolderStamp&) const = default;
+};
+
+// An entry as a listing gives it: its name and the type the listing tells (d_type).
+struct TListedEntry {
+    std::string Name;
+    unsigned char Type;
+};
+
+// One directory entry as the search finds it. The name and, for most entries, its type come with
+// the listing; everything else is read from the file system (statx, links followed; a link that
+// leads nowhere counts as itself) on the first question that needs it, so a caller that only
+// looks at names and directories costs no stat per entry.
 //
 // An entry found in a listing is examined relative to its folder: ask for its metadata before the
 // next FindNextFile or the FindClose on its handle. An entry that cannot be examined (it vanished,
@@ -32,19 +49,20 @@ struct TFileId {
 class TFindData {
   public:
     const std::string& FileName() const { return FName; }
+    // A directory, or a link to one.
     bool IsDirectory() const;
-    // Whether the listing itself tells that the entry is a directory: not a link to one, and not
-    // an entry whose type the file system leaves to be examined.
-    bool ListedAsDirectory() const;
+    // The entry itself is a symbolic link, whatever it leads to.
+    bool IsSymbolicLink() const;
     std::uint32_t Attributes() const;  // the fa* bits of FileAttributes.h
+    // Bytes of a file; 0 for a directory, whose size in the file system says nothing about it.
     std::int64_t Size() const;
     // No creation time where the file system keeps none.
     std::optional<TFileTime> CreationTime() const;
     std::optional<TFileTime> LastWriteTime() const;
     std::optional<TFileTime> LastAccessTime() const;
     std::optional<TFileId> FileId() const;
-    // Whether the entry is the root of a mount, or the system cannot tell that it is none.
-    bool IsMountRoot() const;
+    // The entry as the listing gave it, to search for it again with FindFirstKept.
+    TListedEntry Listed() const { return {FName, FType}; }
 
   private:
     friend struct TFindState;
@@ -55,7 +73,7 @@ class TFindData {
     std::optional<TFileTime> Time(unsigned mask, const struct statx_timestamp& stamp) const;
 
     std::string FName;
-    unsigned char FType = 0;  // d_type of the listing
+    mutable unsigned char FType = 0;  // d_type of the listing, or of an examination when unknown
     int FDirFd = -1;
     mutable TExamined FExamined = TExamined::No;
     mutable struct statx FStat {};
@@ -66,13 +84,36 @@ struct TFindState;
 using THandle = TFindState*;
 inline constexpr THandle INVALID_HANDLE_VALUE = nullptr;
 
+// How FindFirstFile reads a folder beyond the plain search.
+struct TFindOptions {
+    // Lists nothing when the folder's last level is a symbolic link.
+    bool NoFollow = false;
+    // Receives the folder's stamp, taken before its first entry is read, when an equal stamp
+    // later proves that the folder still holds what was read; none otherwise. The file system
+    // stamps changes from a clock that moves by ticks (by whole seconds where it keeps no
+    // fractions), so a folder changed within the last tick may change again unseen: its stamp
+    // proves nothing.
+    std::optional<TFolderStamp>* Stamp = nullptr;
+};
+
 // Starts a search for `pattern`: a folder path, '/', then a mask (Wildcards.h) for the names in
 // that folder; a pattern without a '/' searches the current folder. The folder's entries come in
-// the file system's order, "." and ".." among them when the mask matches them. A mask without
-// wildcards names one entry exactly, letter case included, as the file system tells names apart.
+// the file system's order, "." and ".." among them when the mask matches them. Letter case never
+// matters, also in a mask without wildcards; such a mask is looked up as the exact name when the
+// folder may be searched but not read.
 // Gives the first matching entry in `data`, or INVALID_HANDLE_VALUE with the reason in `error`
 // (ENOENT when nothing matches, also for an empty mask).
-THandle FindFirstFile(const std::string& pattern, TFindData& data,
+THandle FindFirstFile(const std::string& pattern, TFindData& data, std::error_code* error = nullptr,
+                      const TFindOptions& options = {});
+
+// The search of `folder` (ending in '/') again, through `entries`: what one FindFirstFile with a
+// stamp found there, in its order, for the mask now searched. While the folder still has `stamp`
+// the search gives what a fresh listing gives, each entry examined in the folder as it is now and
+// one that has vanished passed over, without reading the folder again. INVALID_HANDLE_VALUE with
+// ESTALE when the folder has changed (search it with FindFirstFile then), with ENOENT when no
+// entry is left.
+THandle FindFirstKept(const std::string& folder, const TFolderStamp& stamp,
+                      const std::vector<TListedEntry>& entries, TFindData& data,
                       std::error_code* error = nullptr);
 
 // The next matching entry; false at the end of the folder (`error` cleared) or on an error

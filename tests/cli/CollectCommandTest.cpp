@@ -75,3 +75,21 @@ TEST(CollectCommand, ReportsUnlistableFoldersOnStandardErrorWithStatusOne) {
     EXPECT_EQ(o.err,
               "一覧を取得できなかったフォルダが 1 件あります。\n\n" + (dir / "T") + "/locked\n");
 }
+
+// A name that a list line cannot give back is left out, said, and the status is 1; a link is one
+// name of its own.
+TEST(CollectCommand, LeavesOutNamesAListCannotHoldWithStatusOne) {
+    TempDir dir;
+    dir.MakeDirs("T/A");
+    dir.MakeDirs("T/two\nlines/below");
+    dir.MakeDirs("T/back\\slash");
+    fs::create_directory_symlink("A", dir / "T/link");
+    const ProcessResult o = Collect(dir.Path(), "T");
+    EXPECT_EQ(o.exitCode, 1);
+    EXPECT_EQ(o.out, "/A\n/link\n");
+    EXPECT_NE(o.err.find("名前をそのまま一覧に書けないフォルダが 2 件あります。"),
+              std::string::npos)
+        << o.err;
+    EXPECT_NE(o.err.find(dir / "T/two\\x0Alines"), std::string::npos) << o.err;
+    EXPECT_NE(o.err.find(dir / "T/back\\slash"), std::string::npos) << o.err;
+}

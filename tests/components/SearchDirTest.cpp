@@ -20,6 +20,7 @@ namespace fs = std::filesystem;
 using components::TSearchDir;
 using verzano::test::ByLevel;
 using verzano::test::DirRecorder;
+using verzano::test::Report;
 using verzano::test::TempDir;
 using Levels = std::vector<std::set<std::string>>;
 
@@ -263,22 +264,36 @@ TEST(SearchDir, FolderWithoutAccessIsReportedButNotEntered) {
               0);
 }
 
-TEST(SearchDir, LinksAreFollowedButNoDirectoryIsEnteredTwice) {
+// A link to a folder is reported like the folder it leads to, and never entered: not the tree's
+// own folders (listed before or after them), not a folder outside, not "/", not a loop.
+TEST(SearchDir, LinksToFoldersAreReportedButNeverEntered) {
     TempDir dir;
-    dir.MakeDirs("T/A/A1");
+    dir.MakeDirs("T/x/y/z");
     dir.MakeDirs("T/B");
     dir.MakeDirs("elsewhere/E1");
+    dir.WriteFile("T/file.txt", "f");
     const std::string base = dir / "T";
-    fs::create_directory_symlink(base, dir / "T/A/up");              // back to the base
-    fs::create_directory_symlink("../A", dir / "T/B/toA");           // to a sibling
-    fs::create_directory_symlink(dir / "elsewhere", dir / "T/out");  // out of the tree
+    fs::create_directory_symlink("x/y", dir / "T/shortcut");          // before its target
+    fs::create_directory_symlink("../../../B", dir / "T/x/y/z/toB");  // after its target
+    fs::create_directory_symlink(base, dir / "T/x/up");               // back to the base
+    fs::create_directory_symlink(dir / "elsewhere", dir / "T/out");   // out of the tree
+    fs::create_directory_symlink("/", dir / "T/root");
+    fs::create_directory_symlink("loop", dir / "T/B/loop");  // to itself
+    fs::create_symlink("file.txt", dir / "T/tofile");        // a file: not reported
     DirRecorder recorder;
     bool result = false;
     const auto names = Walk(base, recorder, &result);
     EXPECT_TRUE(result);
-    EXPECT_EQ(ByLevel(names, base),
-              (Levels{{""}, {"A", "B", "out"}, {"A/A1", "A/up", "B/toA", "out/E1"}}));
-    EXPECT_EQ(names.size(), 8u);
+    EXPECT_EQ(ByLevel(names, base), (Levels{{""},
+                                            {"B", "x", "shortcut", "out", "root"},
+                                            {"x/y", "x/up"},
+                                            {"x/y/z"},
+                                            {"x/y/z/toB"}}));
+    EXPECT_EQ(names.size(), 10u);
+    for (const Report& r : recorder.reports) {
+        EXPECT_TRUE(r.data.Directory) << r.name;
+        EXPECT_EQ(r.data.Size, 0) << r.name;
+    }
 }
 
 TEST(SearchDir, WalksThreeHundredLevelsWithoutRecursion) {

@@ -111,7 +111,8 @@ TEST(SearchFile, ReportsMatchingEntriesOfOneFolderOrOfTheWholeTree) {
         {T, "*.*", true, {T + "/a.txt", T + "/b.log", T + "/S", T + "/S/c.txt", T + "/S/D.TXT"}},
         {T + "/", "?.LOG", false, {T + "/b.log"}},
         {T + "/S", "c.txt", false, {T + "/S/c.txt"}},
-        {T + "/S", "C.TXT", false, {}},  // a name without wildcards is taken exactly
+        {T + "/S", "C.TXT", false, {T + "/S/c.txt"}},  // letter case never matters
+        {T, "D.txt", true, {T + "/S/D.TXT"}},
         {"", "*.*", false, {}},
         {t.dir / "missing", "*.*", false, {}},
         {t.dir / "missing", "*.*", true, {}},
@@ -214,12 +215,13 @@ TEST(SearchFile, EntriesTakenFromTheWalkHaveTheRecordsOfAFreshListing) {
     FileRecorder walked;
     ASSERT_TRUE(Finder(recursive, t.base, "*.*", true, walked, false).Search());
     FileRecorder fresh;
-    for (const std::string& folder : {t.base, t.base + "/S", t.base + "/toS"}) {
+    // The link to S is an entry of T, but not listed itself.
+    for (const std::string& folder : {t.base, t.base + "/S"}) {
         TSearchFile single(nullptr);
         ASSERT_TRUE(Finder(single, folder, "*.*", false, fresh, false).Search());
     }
     EXPECT_EQ(records(walked), records(fresh));
-    EXPECT_EQ(walked.files.size(), 10u);
+    EXPECT_EQ(walked.files.size(), 8u);
 }
 
 // A handler that adds or removes files in a folder that the walk has read but whose entries are
@@ -238,7 +240,6 @@ TEST(SearchFile, ChangesMadeByHandlersAreSeen) {
         {"file T/a.txt", "T/S/deeper/new.txt", ""},
     };
     for (const auto& c : cases) {
-        // Without OnFindDir the folders are found another way; the entries must not differ.
         for (const bool asking : {true, false}) {
             if (!asking && c.at.starts_with("dir ")) {
                 continue;
@@ -265,4 +266,77 @@ TEST(SearchFile, ChangesMadeByHandlersAreSeen) {
             }
         }
     }
+}
+
+namespace {
+
+// A finder that prunes folders by overriding DoFindDir, as a subclass may instead of a handler.
+class PruningFinder : public TSearchFile {
+  public:
+    using TSearchFile::TSearchFile;
+    NameSet skip;
+    NameSet ignore;
+    Names asked;
+
+  protected:
+    void DoFindDir(const std::string& Name, const TSearchFileData& Data, bool& Skip,
+                   bool& IgnoreSubDir) override {
+        asked.push_back(Name);
+        TSearchFile::DoFindDir(Name, Data, Skip, IgnoreSubDir);
+        Skip = Skip || skip.count(Name) > 0;
+        IgnoreSubDir = IgnoreSubDir || ignore.count(Name) > 0;
+    }
+};
+
+}  // namespace
+
+TEST(SearchFile, SubclassSeesEveryFolderThroughDoFindDir) {
+    Tree t([](const TempDir& dir) { dir.WriteFile("T/S/deeper/e.txt", "e"); });
+    const std::string& T = t.base;
+    for (const bool withHandler : {false, true}) {
+        PruningFinder finder(nullptr);
+        FileRecorder recorder;
+        finder.skip = {T + "/S"};
+        finder.ignore = {T + "/S"};
+        EXPECT_TRUE(Finder(finder, T, "*.txt", true, recorder, withHandler).Search());
+        EXPECT_EQ(finder.asked, (Names{T, T + "/S"})) << withHandler;
+        EXPECT_EQ(recorder.Files(), NameSet{T + "/a.txt"}) << withHandler;
+        finder.skip.clear();
+        recorder = FileRecorder();
+        EXPECT_TRUE(finder.Search());
+        EXPECT_EQ(recorder.Files(), (NameSet{T + "/a.txt", T + "/S/c.txt", T + "/S/D.TXT"}))
+            << withHandler;
+    }
+}
+
+// Links to folders are reported as entries of their folders, never searched through.
+TEST(SearchFile, LinksToFoldersAreNotSearchedThrough) {
+    Tree t([](const TempDir& dir) {
+        dir.WriteFile("T/x/y/z.txt", "z");
+        dir.WriteFile("elsewhere/out.txt", "o");
+        std::filesystem::create_directory_symlink("x/y", dir / "T/shortcut");
+        std::filesystem::create_directory_symlink("..", dir / "T/x/y/up");
+        std::filesystem::create_directory_symlink("/", dir / "T/root");
+        std::filesystem::create_directory_symlink(dir / "elsewhere", dir / "T/S/out");
+    });
+    const std::string& T = t.base;
+    for (const bool asking : {false, true}) {
+        TSearchFile finder(nullptr);
+        FileRecorder recorder;
+        EXPECT_TRUE(Finder(finder, T, "*.txt", true, recorder, asking).Search());
+        EXPECT_EQ(recorder.Files(),
+                  (NameSet{T + "/a.txt", T + "/S/c.txt", T + "/S/D.TXT", T + "/x/y/z.txt"}));
+        recorder = FileRecorder();
+        EXPECT_TRUE(Finder(finder, T, "*.*", true, recorder, asking).Search());
+        const NameSet all = recorder.Files();
+        for (const char* link : {"/shortcut", "/x/y/up", "/root", "/S/out"}) {
+            EXPECT_TRUE(all.count(T + link)) << link;
+        }
+        EXPECT_EQ(all.size(), 12u);
+    }
+    // Asked for, a link is searched like the folder it leads to.
+    TSearchFile finder(nullptr);
+    FileRecorder recorder;
+    EXPECT_TRUE(Finder(finder, T + "/shortcut", "*.txt", true, recorder, false).Search());
+    EXPECT_EQ(recorder.Files(), NameSet{T + "/shortcut/z.txt"});
 }

@@ -14,7 +14,6 @@
 namespace fs = std::filesystem;
 using verzano::CollectFolderNames;
 using verzano::FolderList;
-using verzano::SearchDir1Handler;
 using verzano::SortedList;
 using verzano::test::LinesOf;
 using verzano::test::ScriptedHost;
@@ -23,18 +22,17 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
-// The window's parts that the collection works on: editor lines, ListBox1, SearchDir1 with its
-// handler bound.
+// The window's parts that the collection works on: editor lines, ListBox1, SearchDir1.
 struct Window {
     FolderList lines;
     SortedList listBox{QLocale(QLocale::English)};
     components::TSearchDir searchDir{nullptr};
-    SearchDir1Handler handler{searchDir, listBox};
     ScriptedHost host;
+    bool complete = false;
 
     Lines Collect(const std::string& folder) {
         host.folders.push_back(folder);
-        CollectFolderNames(lines, listBox, searchDir, host);
+        complete = CollectFolderNames(lines, listBox, searchDir, host);
         return LinesOf(lines);
     }
 };
@@ -103,13 +101,86 @@ TEST(CollectFolderNames, CancelTouchesNothing) {
     EXPECT_TRUE(w.host.messages.empty());
 }
 
-TEST(CollectFolderNames, LinkLoopsGiveEachNameOnce) {
+// A link to a folder is one name, never a way into the folder; the real folder keeps its names.
+TEST(CollectFolderNames, LinksAreOneNameEach) {
+    TempDir dir;
+    dir.MakeDirs("T/x/y/z");
+    fs::create_directory_symlink("x/y", dir / "T/shortcut");
+    fs::create_directory_symlink(dir / "T", dir / "T/x/up");
+    fs::create_directory_symlink("/", dir / "T/root");
+    Window w;
+    EXPECT_EQ(w.Collect(dir / "T"), (Lines{"/root", "/shortcut", "/x", "/x/up", "/x/y", "/x/y/z"}));
+    EXPECT_TRUE(w.host.messages.empty());
+    EXPECT_TRUE(w.complete);
+}
+
+TEST(CollectFolderNames, BindsItsOwnHandlerOnlyWhileItWalks) {
     TempDir dir;
     dir.MakeDirs("T/A");
-    fs::create_directory_symlink(dir / "T", dir / "T/A/up");
+    struct Other {
+        int calls = 0;
+        void Find(classes::TObject*, const std::string&, const components::TSearchFileData&, bool&,
+                  bool&) {
+            ++calls;
+        }
+    } other;
     Window w;
-    EXPECT_EQ(w.Collect(dir / "T"), (Lines{"/A", "/A/up"}));
-    EXPECT_TRUE(w.host.messages.empty());
+    // Whatever the caller bound is replaced for the walk, and nothing stays bound after it.
+    w.searchDir.SetOnFind(components::TSearchDirEvent::Bind<&Other::Find>(&other));
+    EXPECT_EQ(w.Collect(dir / "T"), Lines{"/A"});
+    EXPECT_EQ(other.calls, 0);
+    EXPECT_FALSE(w.searchDir.OnFind().Assigned());
+    EXPECT_EQ(w.Collect(dir / "T"), (Lines{"/A", "/A"}));
+}
+
+// A picked path with "." and ".." levels gives the same names as its clean form.
+TEST(CollectFolderNames, UncleanPickedFolderIsCleanedFirst) {
+    TempDir dir;
+    dir.MakeDirs("B/A/a1");
+    dir.MakeDirs("B/C");
+    for (const std::string& picked : {dir / "B/A/..", dir / "B/./C/../", dir / "B/A/../."}) {
+        Window w;
+        const Lines lines = w.Collect(picked);
+        const bool trailing = picked.ends_with('/');
+        EXPECT_EQ(lines, trailing ? (Lines{"A", "A/a1", "C"}) : (Lines{"/A", "/A/a1", "/C"}))
+            << picked;
+    }
+}
+
+// Names that a list line cannot give back as they are: each is left out with what lies beneath
+// it, and said.
+TEST(CollectFolderNames, NamesAListCannotHoldAreLeftOutAndReported) {
+    const struct {
+        const char* what;
+        std::string name;
+        std::string shown;
+    } cases[] = {
+        {"line feed", "two\nlines", "two\\x0Alines"},
+        {"carriage return inside", "a\rb", "a\\x0Db"},
+        {"carriage return at the end", "end\r", "end\\x0D"},
+        {"backslash", "a\\b", "a\\b"},
+        {"not UTF-8", "caf\xe9", "caf\\xE9"},
+        {"cut UTF-8", "\xe8\xb3", "\\xE8\\xB3"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        dir.MakeDirs("T/ok/below");
+        dir.MakeDirs("T/" + c.name + "/below");
+        Window w;
+        EXPECT_EQ(w.Collect(dir / "T"), (Lines{"/ok", "/ok/below"})) << c.what;
+        EXPECT_FALSE(w.complete) << c.what;
+        const Lines expected{
+            "名前をそのまま一覧に書けないフォルダが 1 "
+            "件あります。その下のフォルダとともに一覧から除きました。\n\n" +
+            (dir / "T/") + c.shown};
+        EXPECT_EQ(w.host.messages, expected) << c.what;
+    }
+    // Blanks, tabs and other characters are names like any other.
+    TempDir dir;
+    dir.MakeDirs("T/ sp ace /\tt");
+    Window w;
+    EXPECT_EQ(w.Collect(dir / "T"), (Lines{"/ sp ace ", "/ sp ace /\tt"}));
+    EXPECT_TRUE(w.complete);
 }
 
 // What goes wrong when `base` (holding locked/below and open/below) is collected; run as nobody.

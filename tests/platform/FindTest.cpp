@@ -51,7 +51,11 @@ TEST(Find, ListsMatchingNamesWithTheDotEntries) {
         {"*.txt", {"a.txt", "B.TXT"}},
         {"?.TxT", {"a.txt", "B.TXT"}},
         {"*t*", {"a.txt", "B.TXT", "noext"}},
+        // Letter case never matters, also without wildcards.
         {"noext", {"noext"}},
+        {"NoExt", {"noext"}},
+        {"b.txt", {"B.TXT"}},
+        {"SUB.DIR", {"sub.dir"}},
     };
     for (const auto& c : cases) {
         std::error_code error;
@@ -94,12 +98,16 @@ TEST(Find, EntriesDescribeWhatTheyNameWithLinksFollowed) {
 
     std::map<std::string, std::uint32_t> attributes;
     std::map<std::string, bool> directories;
+    std::map<std::string, bool> links;
+    std::map<std::string, std::int64_t> sizes;
     rtl::TFindData data;
     rtl::THandle handle = rtl::FindFirstFile(dir / "*.*", data);
     ASSERT_NE(handle, rtl::INVALID_HANDLE_VALUE);
     do {
         attributes[data.FileName()] = data.Attributes();
         directories[data.FileName()] = data.IsDirectory();
+        links[data.FileName()] = data.IsSymbolicLink();
+        sizes[data.FileName()] = data.Size();
         if (data.FileName() == "data.bin") {
             EXPECT_EQ(data.Size(), 1234);
             EXPECT_TRUE(data.LastWriteTime().has_value());
@@ -118,6 +126,19 @@ TEST(Find, EntriesDescribeWhatTheyNameWithLinksFollowed) {
     EXPECT_TRUE(directories["to-folder"]);
     EXPECT_FALSE(directories["dangling"]);
     EXPECT_FALSE(directories["data.bin"]);
+    EXPECT_EQ(links, (std::map<std::string, bool>{{".", false},
+                                                  {"..", false},
+                                                  {"data.bin", false},
+                                                  {"folder", false},
+                                                  {".hidden", false},
+                                                  {"to-folder", true},
+                                                  {"dangling", true},
+                                                  {"pipe", false}}));
+    // A folder's size in the file system says nothing about what it holds.
+    EXPECT_EQ(sizes["data.bin"], 1234);
+    for (const char* folder : {".", "..", "folder", ".hidden", "to-folder"}) {
+        EXPECT_EQ(sizes[folder], 0) << folder;
+    }
 
     EXPECT_EQ(GetFileAttributes(dir / "data.bin"), faArchive | faReadOnly);
     EXPECT_EQ(GetFileAttributes(dir / ".hidden/"), faDirectory | faHidden);
@@ -154,4 +175,27 @@ TEST(Find, AnEntryIsFoundByItsOwnNameEvenWhenThatLooksLikeAMask) {
     EXPECT_EQ(error.value(), ENOENT);
     EXPECT_FALSE(rtl::FindEntry(dir / "none", data, &error));
     EXPECT_EQ(error.value(), ENOENT);
+}
+
+TEST(Find, FolderReachedThroughALinkIsListedOnlyWhenAskedFor) {
+    TempDir dir;
+    dir.WriteFile("real/a.txt", "a");
+    fs::create_directory_symlink("real", dir / "link");
+    EXPECT_EQ(FindAll(dir / "link/*.txt"), std::multiset<std::string>{"a.txt"});
+    rtl::TFindData data;
+    std::error_code error;
+    EXPECT_EQ(rtl::FindFirstFile(dir / "link/*.txt", data, &error, {.NoFollow = true}),
+              rtl::INVALID_HANDLE_VALUE);
+    EXPECT_TRUE(error);
+    const rtl::THandle real =
+        rtl::FindFirstFile(dir / "real/*.txt", data, &error, {.NoFollow = true});
+    EXPECT_NE(real, rtl::INVALID_HANDLE_VALUE);
+    rtl::FindClose(real);
+    // The entry a path names tells whether it is a link itself.
+    ASSERT_TRUE(rtl::FindEntry(dir / "link", data));
+    EXPECT_TRUE(data.IsSymbolicLink());
+    EXPECT_TRUE(data.IsDirectory());
+    EXPECT_EQ(data.Size(), 0);
+    ASSERT_TRUE(rtl::FindEntry(dir / "real", data));
+    EXPECT_FALSE(data.IsSymbolicLink());
 }

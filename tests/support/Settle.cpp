@@ -1,12 +1,10 @@
 #include "Settle.h"
 
-#include "rtl/FolderStamp.h"
-
-#include <fcntl.h>
-#include <unistd.h>
+#include "rtl/Find.h"
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -15,14 +13,12 @@ namespace verzano::test {
 namespace {
 
 bool Settled(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        return false;
-    }
-    const auto stamp = rtl::ListingStamp(fd);
-    const bool settled = stamp && stamp->Proves;
-    ::close(fd);
-    return settled;
+    rtl::TFindData data;
+    std::optional<rtl::TFolderStamp> stamp;
+    const rtl::THandle search =
+        rtl::FindFirstFile(folder + "/*.*", data, nullptr, {.Stamp = &stamp});
+    rtl::FindClose(search);
+    return stamp.has_value();
 }
 
 }  // namespace

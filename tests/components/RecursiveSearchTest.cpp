@@ -3,8 +3,6 @@
 #include "SearchRecorder.h"
 #include "Settle.h"
 #include "TempDir.h"
-#include "WalkedFolders.h"
-#include "rtl/FolderStamp.h"
 
 #include <gtest/gtest.h>
 
@@ -16,40 +14,19 @@
 #include <climits>
 #include <filesystem>
 #include <functional>
+#include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace fs = std::filesystem;
-using verzano::test::DirRecorder;
 using verzano::test::TempDir;
 using Names = std::vector<std::string>;
 
 namespace {
 
-// The folders TSearchDir reports from `base`, in its order.
-Names Walked(const std::string& base) {
-    components::TSearchDir walker(nullptr);
-    walker.SetBaseDir(base);
-    DirRecorder recorder;
-    recorder.Bind(walker);
-    walker.Search();
-    return recorder.Names();
-}
-
-struct Listed {
-    bool placed;
-    Names folders;
-};
-
-Listed ListWalked(const std::string& base) {
-    Listed listed;
-    rtl::TListingCache listings;
-    listed.placed = components::ListWalkedFolders(base, listed.folders, listings);
-    return listed;
-}
-
 // Every report of a recursive search from `base` for `mask`, in order; `asking` gives it an
-// OnFindDir handler that answers nothing, which makes it walk level by level.
+// OnFindDir handler that answers nothing.
 struct FileReports {
     Names names;
     void Find(classes::TObject*, const std::string& Name, const components::TSearchFileData&,
@@ -112,66 +89,8 @@ class LongChain {
 
 }  // namespace
 
-TEST(WalkedFolders, GiveTheWalksOrderOrSayTheyCannot) {
-    const struct {
-        const char* what;
-        std::function<void(const TempDir&)> make;
-        bool placed;
-    } cases[] = {
-        {"folders and files",
-         [](const TempDir& d) {
-             d.MakeDirs("T/A/A1/A11");
-             d.MakeDirs("T/A/A2");
-             d.WriteFile("T/B/f.txt", "f");
-             d.MakeDirs("T/.hidden/H1");
-             d.MakeDirs("T/C");
-         },
-         true},
-        {"a link to a file",
-         [](const TempDir& d) {
-             d.WriteFile("T/A/f.txt", "f");
-             fs::create_symlink("A/f.txt", d / "T/tof");
-             fs::create_symlink("nowhere", d / "T/dangling");
-         },
-         true},
-        {"a link to a folder",
-         [](const TempDir& d) {
-             d.MakeDirs("T/A/A1");
-             fs::create_directory_symlink("..", d / "T/A/A1/up");
-         },
-         false},
-    };
-    for (const auto& c : cases) {
-        TempDir dir;
-        c.make(dir);
-        const Listed listed = ListWalked(dir / "T");
-        EXPECT_EQ(listed.placed, c.placed) << c.what;
-        if (c.placed) {
-            EXPECT_EQ(listed.folders, Walked(dir / "T")) << c.what;
-        }
-    }
-    TempDir dir;
-    dir.WriteFile("file.txt", "f");
-    for (const std::string& base : {dir / "file.txt", dir / "missing"}) {
-        const Listed listed = ListWalked(base);
-        EXPECT_TRUE(listed.placed) << base;
-        EXPECT_EQ(listed.folders, Walked(base)) << base;
-    }
-}
-
-TEST(WalkedFolders, OnlyMountsAreMarkedAsMountRoots) {
-    TempDir dir;
-    dir.MakeDirs("T");
-    const auto root = rtl::FolderStamp(std::string("/"));
-    const auto folder = rtl::FolderStamp(dir / "T");
-    ASSERT_TRUE(root && folder);
-    EXPECT_TRUE(root->MountRoot);
-    EXPECT_FALSE(folder->MountRoot);
-}
-
-// The recursive search without OnFindDir finds its folders its own way when it can; whichever
-// way it takes, it reports the same entries in the same order as the search that asks about
-// every folder.
+// A handler in the folder phase changes nothing in what the entry phase reports, nor in its
+// order, whatever the tree holds.
 TEST(RecursiveSearch, ReportsTheSameWithAndWithoutOnFindDir) {
     const struct {
         const char* what;
@@ -213,15 +132,11 @@ TEST(RecursiveSearch, ReportsTheSameWithAndWithoutOnFindDir) {
     }
 }
 
-// Folders whose paths pass PATH_MAX cannot be listed by their paths; reached through their open
-// parents they could be, but the search must not see more than the walk does.
+// Folders whose paths pass PATH_MAX cannot be listed by their paths.
 TEST(RecursiveSearch, FoldersTooDeepForTheirPathsAreNotListed) {
     TempDir dir;
     dir.MakeDirs("T");
     const LongChain chain(dir / "T", 25);
-    const Listed listed = ListWalked(dir / "T");
-    EXPECT_TRUE(listed.placed);
-    EXPECT_EQ(listed.folders, Walked(dir / "T"));
     const Names quiet = Found(dir / "T", "*.txt", false);
     EXPECT_EQ(quiet, Found(dir / "T", "*.txt", true));
     ASSERT_FALSE(quiet.empty());
@@ -229,7 +144,7 @@ TEST(RecursiveSearch, FoldersTooDeepForTheirPathsAreNotListed) {
     EXPECT_LT(quiet.back().size(), std::size_t(PATH_MAX));
 }
 
-// Deeper than the files the process may open: the search walks level by level instead.
+// Deeper than the files the process may open: the walk holds one folder open at a time.
 TEST(RecursiveSearch, TreeDeeperThanTheOpenFileLimitIsStillSearched) {
     TempDir dir;
     std::string path = "T";
@@ -245,11 +160,64 @@ TEST(RecursiveSearch, TreeDeeperThanTheOpenFileLimitIsStillSearched) {
                   if (::setrlimit(RLIMIT_NOFILE, &few) != 0) {
                       return verzano::test::Failed("no lower limit of open files");
                   }
-                  if (ListWalked(base).placed) {
-                      return verzano::test::Failed("listed deeper than the limit allows");
-                  }
                   const Names found = Found(base, "*.txt", false);
                   return verzano::test::Failed(found == Names{deep} ? "" : "deep.txt not found");
               }),
               0);
+}
+
+namespace {
+
+std::size_t OpenFiles() {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator("/proc/self/fd"), {}));
+}
+
+struct Thrower {
+    std::string at;
+    void Find(classes::TObject*, const std::string& Name, const components::TSearchFileData&,
+              bool&) {
+        Throw(Name);
+    }
+    void FindDir(classes::TObject*, const std::string& Name, const components::TSearchFileData&,
+                 bool&, bool&) {
+        Throw(Name);
+    }
+    void Throw(const std::string& name) const {
+        if (name.ends_with(at)) {
+            throw std::runtime_error("handler failed");
+        }
+    }
+};
+
+}  // namespace
+
+// A handler's error leaves the search with every folder it opened closed, whether the entries
+// came from the walk's kept listing or from a fresh one.
+TEST(RecursiveSearch, HandlersErrorLeavesNoFolderOpen) {
+    TempDir dir;
+    dir.WriteFile("T/a.txt", "a");
+    dir.WriteFile("T/S/b.txt", "b");
+    dir.WriteFile("T/S/c.txt", "c");
+    ASSERT_TRUE(verzano::test::WaitUntilSettled(dir / "T"));
+    for (const char* at : {"/S", "/b.txt", "/c.txt"}) {
+        for (const bool asking : {false, true}) {
+            components::TSearchFile finder(nullptr);
+            Thrower thrower{at};
+            finder.SetDirectory(dir / "T");
+            finder.SetSearchName("*.txt");
+            finder.SetRecursive(true);
+            finder.SetOnFind(components::TFindFileEvent::Bind<&Thrower::Find>(&thrower));
+            if (asking) {
+                finder.SetOnFindDir(components::TFindDirEvent::Bind<&Thrower::FindDir>(&thrower));
+            }
+            const std::size_t before = OpenFiles();
+            // Only the folder phase reports S.
+            if (asking || std::string(at) != "/S") {
+                EXPECT_THROW(finder.Search(), std::runtime_error) << at;
+            } else {
+                EXPECT_TRUE(finder.Search());
+            }
+            EXPECT_EQ(OpenFiles(), before) << at << " " << asking;
+        }
+    }
 }
