@@ -37,9 +37,9 @@ Arguments Arguments::Parse(const std::vector<std::string>& words, const Syntax& 
         const std::string name = Canonical(syntax, w.substr(0, split));
         if (syntax.valued.count(name)) {
             if (split < w.size()) {
-                args.values[name] = w.substr(split + (isLong ? 1 : 0));
+                args.values[name].push_back(w.substr(split + (isLong ? 1 : 0)));
             } else if (i + 1 < words.size()) {
-                args.values[name] = words[++i];
+                args.values[name].push_back(words[++i]);
             } else {
                 throw Usage(QT_TRANSLATE_NOOP("cli", "option %1 requires an argument"), Quote(w));
             }
@@ -62,7 +62,12 @@ Arguments Arguments::Parse(const std::vector<std::string>& words, const Syntax& 
 
 std::string Arguments::Value(const std::string& option) const {
     const auto value = values.find(option);
-    return value == values.end() ? std::string() : value->second;
+    return value == values.end() ? std::string() : value->second.back();
+}
+
+std::vector<std::string> Arguments::Values(const std::string& option) const {
+    const auto value = values.find(option);
+    return value == values.end() ? std::vector<std::string>() : value->second;
 }
 
 bool AsksFor(const std::vector<std::string>& words, const std::string& option) {

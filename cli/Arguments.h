@@ -25,7 +25,7 @@ struct Syntax {
 struct Arguments {
     std::vector<std::string> positional;
     std::set<std::string> flags;
-    std::map<std::string, std::string> values;
+    std::map<std::string, std::vector<std::string>> values;  // every value, in order
 
     // Takes options anywhere before "--"; a lone "-" is an operand (standard input or output).
     // A valued option takes the next word, or the rest of its own ("-oOUT", "--name=VALUE").
@@ -33,8 +33,10 @@ struct Arguments {
     static Arguments Parse(const std::vector<std::string>& words, const Syntax& syntax);
 
     bool Has(const std::string& flag) const { return flags.count(flag) > 0; }
-    // The value of a valued option, empty when it was not given.
+    // The (last) value of a valued option, empty when it was not given.
     std::string Value(const std::string& option) const;
+    // Every value a repeatable option was given, in order.
+    std::vector<std::string> Values(const std::string& option) const;
 };
 
 // Whether `words`, before any "--", ask for help or for the version.

@@ -11,6 +11,7 @@
 #include "rtl/FullPath.h"
 
 #include <cerrno>
+#include <charconv>
 
 namespace verzano::cli {
 
@@ -28,10 +29,28 @@ FolderList Relative(const FolderList& names) {
     return relative;
 }
 
+CollectOptions OptionsOf(const Arguments& args) {
+    CollectOptions options;
+    options.noHidden = args.Has("--no-hidden");
+    options.excludes = args.Values("--exclude");
+    if (const std::string depth = args.Value("--max-depth"); !depth.empty()) {
+        const auto [end, error] =
+            std::from_chars(depth.data(), depth.data() + depth.size(), options.maxDepth);
+        if (error != std::errc() || end != depth.data() + depth.size() || options.maxDepth < 0) {
+            throw UsageError(i18n::Format(
+                i18n::Tr("cli", "--max-depth takes a number of levels, not %1"), {Quote(depth)}));
+        }
+    }
+    return options;
+}
+
 }  // namespace
 
 int CollectCommand(const std::vector<std::string>& words) {
-    const Arguments args = Arguments::Parse(words, {.valued = kOutputOptions, .operands = {"DIR"}});
+    Syntax syntax{.flags = {"--no-hidden"}, .valued = kOutputOptions, .operands = {"DIR"}};
+    syntax.valued.insert({"--max-depth", "--exclude"});
+    const Arguments args = Arguments::Parse(words, syntax);
+    const CollectOptions options = OptionsOf(args);
     const std::string& given = args.positional[0];
     // The folder browser gives absolute paths; so does this, for the names to lose it as a prefix.
     const std::string folder = rtl::ExpandFileName(given);
@@ -49,7 +68,7 @@ int CollectCommand(const std::vector<std::string>& words) {
     components::TSearchDir searchDir(nullptr);
     SortedList listBox;
     FolderList lines;
-    const bool complete = CollectFolderNames(lines, listBox, searchDir, host);
+    const bool complete = CollectFolderNames(lines, listBox, searchDir, host, options);
     WriteList(Relative(lines), true, OutputOptions::From(args).Apply(ListFormat{}),
               args.Value("-o"));
     return complete ? kExitOk : kExitFailures;

@@ -6,6 +6,9 @@
 
 #include <QByteArrayView>
 
+#include <fnmatch.h>
+
+#include <algorithm>
 #include <cstdio>
 
 namespace verzano {
@@ -17,8 +20,9 @@ constexpr std::size_t kListedFolders = 10;
 // The walker's handler for one collection: bound while it lives.
 class SearchDir1Handler {
   public:
-    SearchDir1Handler(components::TSearchDir& searchDir, SortedList& listBox)
-        : searchDir_(searchDir), listBox_(listBox) {
+    SearchDir1Handler(components::TSearchDir& searchDir, SortedList& listBox,
+                      const CollectOptions& options)
+        : searchDir_(searchDir), listBox_(listBox), options_(options) {
         searchDir_.SetOnFind(
             components::TSearchDirEvent::Bind<&SearchDir1Handler::SearchDir1Find>(this));
     }
@@ -33,16 +37,45 @@ class SearchDir1Handler {
                         const components::TSearchFileData& Data, bool& IgnoreSubDir, bool&) {
         const std::string& base = searchDir_.BaseDir();
         // The base's own name is taken off every name; only the names below it go in the list.
-        if (Name != base && !ListCanHold(Data.FileName)) {
+        if (Name == base) {
+            listBox_.Add("");
+            return;
+        }
+        if (LeftOut(Data.FileName)) {
+            IgnoreSubDir = true;
+            return;
+        }
+        if (!ListCanHold(Data.FileName)) {
             unholdable_.push_back(Name);
             IgnoreSubDir = true;
             return;
         }
-        listBox_.Add(rtl::StringReplace(Name, base, ""));
+        const std::string relative = rtl::StringReplace(Name, base, "");
+        if (options_.maxDepth >= 0) {
+            // "/A/B" is two levels down; beneath the root the names have no leading separator.
+            const auto depth = std::count(relative.begin(), relative.end(), '/') +
+                               (relative.starts_with('/') ? 0 : 1);
+            if (depth > options_.maxDepth) {
+                IgnoreSubDir = true;
+                return;
+            }
+            IgnoreSubDir = depth == options_.maxDepth;
+        }
+        listBox_.Add(relative);
+    }
+
+    bool LeftOut(const std::string& name) const {
+        if (options_.noHidden && name.starts_with('.')) {
+            return true;
+        }
+        return std::any_of(
+            options_.excludes.begin(), options_.excludes.end(),
+            [&](const std::string& glob) { return ::fnmatch(glob.c_str(), name.c_str(), 0) == 0; });
     }
 
     components::TSearchDir& searchDir_;
     SortedList& listBox_;
+    const CollectOptions& options_;
     std::vector<std::string> unholdable_;
 };
 
@@ -88,7 +121,7 @@ std::string Report(const std::string& headline, const std::vector<std::string>& 
 }  // namespace
 
 bool CollectFolderNames(FolderList& lines, SortedList& listBox, components::TSearchDir& searchDir,
-                        Host& host) {
+                        Host& host, const CollectOptions& options) {
     const std::string picked = host.BrowseForFolder(kCollectBrowseTitle);
     if (picked.empty()) {
         return true;
@@ -97,7 +130,7 @@ bool CollectFolderNames(FolderList& lines, SortedList& listBox, components::TSea
     listBox.Clear();
     std::vector<std::string> unholdable;
     {
-        const SearchDir1Handler handler(searchDir, listBox);
+        const SearchDir1Handler handler(searchDir, listBox, options);
         searchDir.Search();
         unholdable = handler.Unholdable();
     }

@@ -24,8 +24,15 @@ inline constexpr std::string_view kCollectBrowseTitle = "フォルダ名の取�
 // A folder whose name a list cannot hold as it is (ListCanHold) is left out with everything
 // beneath it. After appending, one message names the folders left out and those that could not
 // be listed. True when neither happened.
+//
+// `options` leave parts of the tree out, for copying only part of its skeleton.
+struct CollectOptions {
+    int maxDepth = -1;                  // levels beneath the picked folder to list; -1 for all
+    bool noHidden = false;              // leave out names starting with "." and what is beneath
+    std::vector<std::string> excludes;  // leave out names matching a glob, and what is beneath
+};
 bool CollectFolderNames(FolderList& lines, SortedList& listBox, components::TSearchDir& searchDir,
-                        Host& host);
+                        Host& host, const CollectOptions& options = {});
 
 // Whether a line of a list can give back the folder name `name` exactly: UTF-8 text without a
 // line break (LF or CR), which would split the line or be taken as its end, and without '\',

@@ -122,6 +122,7 @@ Commands:
   join (--before|--after) TEXT LIST [-o OUT]
                                      TEXT joined to each non-empty line
   collect DIR [-o OUT]               the folders beneath DIR, relative to it, sorted
+          [--max-depth N] [--no-hidden] [--exclude GLOB]...
   expand LIST [--max N] [-o OUT]     ranges and alternatives in braces as plain lines
   outline LIST [-o OUT]              an indented outline as one path per folder
 
@@ -149,6 +150,7 @@ hold, 2 bad arguments or a file that cannot be read or written.
   join (--before|--after) TEXT LIST [-o OUT]
                                      空でない各行に TEXT を結合
   collect DIR [-o OUT]               DIR の下のフォルダを DIR からの相対パスで並べ替えて出力
+          [--max-depth N] [--no-hidden] [--exclude GLOB]...
   expand LIST [--max N] [-o OUT]     {} で囲んだ範囲と選択肢を展開して行にする
   outline LIST [-o OUT]              字下げしたアウトラインをフォルダごとのパスにする
 
@@ -277,6 +279,10 @@ Writes the folders beneath DIR, at every depth, as paths relative to DIR (A, A/a
 sorted as &apos;verzano-cli sort&apos; sorts. Folders that cannot be listed are named on standard
 error, and the exit status is then 1.
 
+  --max-depth N   list N levels beneath DIR at most
+  --no-hidden     leave out names starting with &apos;.&apos;, and the folders beneath them
+  --exclude GLOB  leave out names matching GLOB (* ? [...]), and the folders beneath
+                  them; may be given more than once
   -o OUT     write the result to OUT instead of standard output (- is standard output)
   --encoding ENC  write it in ENC: utf-8, utf-8-bom, shift-jis or utf-16le
   --eol EOL  end its lines with EOL: lf or crlf
@@ -288,12 +294,19 @@ DIR の下のすべての深さのフォルダを、DIR からの相対パス (A
 &apos;verzano-cli sort&apos; と同じ順に並べて書きます。一覧を取得できなかったフォルダは標準エラー出力に
 書き、そのときの終了ステータスは 1 です。
 
+  --max-depth N   DIR の下 N 階層までを書く
+  --no-hidden     「.」で始まる名前とその下のフォルダを除く
+  --exclude GLOB  GLOB (* ? [...]) に合う名前とその下のフォルダを除く (何度でも指定可)
   -o OUT     結果を標準出力ではなく OUT に書く (- は標準出力)
   --encoding ENC  結果を ENC で書く: utf-8、utf-8-bom、shift-jis、utf-16le
   --eol EOL  結果の改行を EOL にする: lf か crlf
   --help     この使い方を表示して終了
   --version  バージョン情報を表示して終了
 </translation>
+    </message>
+    <message>
+        <source>--max-depth takes a number of levels, not %1</source>
+        <translation>--max-depth には階層の数を指定してください (%1 は使えません)</translation>
     </message>
     <message>
         <source>missing COMMAND</source>

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "CollectFolderNames.h"
 #include "Host.h"
+
+#include <optional>
 
 #include <QString>
 
@@ -21,6 +24,8 @@ class Dialogs : public Host {
     // The standard error dialog, titled with the application's title.
     virtual void ShowException(std::string_view message) = 0;
     virtual void Beep() = 0;
+    // What a collection should leave out; nothing when the user cancels.
+    virtual std::optional<CollectOptions> AskCollectOptions() = 0;
     // Shows `dialog` (see FileDialog::Execute): the chosen path, or empty when cancelled.
     virtual QString ExecuteFileDialog(const FileDialog& dialog) = 0;
 };

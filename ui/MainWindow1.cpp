@@ -240,11 +240,22 @@ void TMainForm1::BitBtn1Click() {
 }
 
 void TMainForm1::G1Click() {
+    Collect({});
+}
+
+void TMainForm1::CollectOptions1Click() {
+    if (const std::optional<CollectOptions> options = dialogs_.AskCollectOptions()) {
+        Collect(*options);
+    }
+}
+
+void TMainForm1::Collect(const CollectOptions& options) {
     ListEdit edit(*Memo1);
     // A collection that could not list some folders says so once its names are in the editor.
     MessagesAfterwards host(*host_);
-    listBoxModel_->Modify(
-        [&](SortedList& items) { CollectFolderNames(edit.Lines(), items, *SearchDir1, host); });
+    listBoxModel_->Modify([&](SortedList& items) {
+        CollectFolderNames(edit.Lines(), items, *SearchDir1, host, options);
+    });
     edit.Commit();
     host.ShowMessages();
 }

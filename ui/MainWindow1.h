@@ -79,6 +79,7 @@ class TMainForm1 : public QMainWindow {
     QMenu* N6;
     QAction* F1;
     QAction* B1;
+    QAction* CollectOptions1;
     QAction* N12;
     QAction* Expand1;
     QAction* Outline1;
@@ -131,6 +132,7 @@ class TMainForm1 : public QMainWindow {
     void Exit1Click();
     void Memo1SelectionChange();
     void G1Click();
+    void CollectOptions1Click();
     void S2Click();
     void F1Click();
     void B1Click();
@@ -170,6 +172,7 @@ class TMainForm1 : public QMainWindow {
     void ShowFileError(const ListFileError& error);
     void JoinNumbers(JoinPosition position);
     void JoinTyped(JoinPosition position);
+    void Collect(const CollectOptions& options);
 
     int FCaretLine = 0;
     QString FProgramDir;

@@ -157,6 +157,9 @@ void TMainForm1::BuildMenus() {
 
     O1 = AddMenu(this, bar, "O1", "補助(&O)", "補助");
     G1 = item(O1, "G1", "フォルダ名の取得(&G)...", none, "フォルダ名の取得", &TMainForm1::G1Click);
+    CollectOptions1 =
+        item(O1, "CollectOptions1", "フォルダ名の取得(条件付き)(&K)...", none,
+             "深さや除外する名前を指定してフォルダ名を取得", &TMainForm1::CollectOptions1Click);
     N7 = AddSeparator(O1, "N7");
     S2 = item(O1, "S2", "昇順に並べ替え(&S)", none, "昇順に並べ替え", &TMainForm1::S2Click);
     N9 = AddSeparator(O1, "N9");

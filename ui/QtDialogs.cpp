@@ -1,5 +1,6 @@
 #include "QtDialogs.h"
 
+#include "CollectOptionsDialog.h"
 #include "FileDialog.h"
 #include "InputBoxDialog.h"
 
@@ -114,6 +115,14 @@ QString QtDialogs::ExecuteFileDialog(const FileDialog& settings) {
         return {};
     }
     return dialog.selectedFiles().constFirst();
+}
+
+std::optional<CollectOptions> QtDialogs::AskCollectOptions() {
+    CollectOptionsDialog dialog(Owner());
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.Options();
 }
 
 void QtDialogs::Beep() {

@@ -18,6 +18,7 @@ class QtDialogs : public Dialogs {
     void OpenFolder(const std::string& folder) override;
     void ShowException(std::string_view message) override;
     void Beep() override;
+    std::optional<CollectOptions> AskCollectOptions() override;
     QString ExecuteFileDialog(const FileDialog& dialog) override;
 };
 

@@ -30,9 +30,9 @@ struct Window {
     ScriptedHost host;
     bool complete = false;
 
-    Lines Collect(const std::string& folder) {
+    Lines Collect(const std::string& folder, const verzano::CollectOptions& options = {}) {
         host.folders.push_back(folder);
-        complete = CollectFolderNames(lines, listBox, searchDir, host);
+        complete = CollectFolderNames(lines, listBox, searchDir, host, options);
         return LinesOf(lines);
     }
 };
@@ -217,4 +217,32 @@ TEST(CollectFolderNames, ReportListsTheFirstTenFolders) {
     EXPECT_EQ(verzano::UnlistedReport(folders),
               "一覧を取得できなかったフォルダが 12 件あります。\n\n/f1\n/f2\n/f3\n/f4\n/f5\n/f6\n"
               "/f7\n/f8\n/f9\n/f10\nほか 2 件");
+}
+
+TEST(CollectFolderNames, OptionsLeaveOutDepthsHiddenNamesAndPatternsWithWhatIsBeneath) {
+    TempDir dir;
+    dir.MakeDirs("T/A/a1/deep");
+    dir.MakeDirs("T/.git/objects");
+    dir.MakeDirs("T/B/.cache");
+    dir.MakeDirs("T/node_modules/x");
+    dir.MakeDirs("T/C.bak/keep");
+    const struct {
+        const char* name;
+        verzano::CollectOptions options;
+        Lines names;
+    } cases[] = {
+        {"depth 1", {1, false, {}}, {"/.git", "/A", "/B", "/C.bak", "/node_modules"}},
+        {"depth 2, no hidden",
+         {2, true, {}},
+         {"/A", "/A/a1", "/B", "/C.bak", "/C.bak/keep", "/node_modules", "/node_modules/x"}},
+        {"patterns",
+         {-1, false, {"node_*", "*.bak", "a1"}},
+         {"/.git", "/.git/objects", "/A", "/B", "/B/.cache"}},
+        {"depth 0", {0, false, {}}, {}},
+    };
+    for (const auto& c : cases) {
+        Window w;
+        EXPECT_EQ(w.Collect(dir / "T", c.options), c.names) << c.name;
+        EXPECT_TRUE(w.complete) << c.name;
+    }
 }

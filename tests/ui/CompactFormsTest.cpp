@@ -1,5 +1,6 @@
 // Expanding ranges and outlines from the 補助 menu: selected lines or all, one undo step, the
 // guard.
+#include "TempDir.h"
 #include "Window.h"
 
 #include <QAction>
@@ -86,4 +87,20 @@ TEST(CompactForms, ProblemsAreReported) {
     EXPECT_FALSE(outline->Memo1->isModified());
     ASSERT_EQ(outline.dialogs.script.messages.size(), 1u);
     EXPECT_NE(outline.dialogs.script.messages[0].find("   c"), std::string::npos);
+}
+
+TEST(CompactForms, TheCollectionWithOptionsAsksThemFirst) {
+    verzano::test::TempDir dir;
+    dir.MakeDirs("T/A/a1");
+    dir.MakeDirs("T/.hidden");
+    Window window;
+    window.dialogs.collectOptions.push_back(std::nullopt);  // cancelled: nothing happens
+    window->CollectOptions1->trigger();
+    EXPECT_TRUE(window->Memo1->IsEmpty());
+
+    window.dialogs.collectOptions.push_back(verzano::CollectOptions{1, true, {}});
+    window.dialogs.script.folders.push_back(dir / "T");
+    window->CollectOptions1->trigger();
+    EXPECT_EQ(window->Memo1->toPlainText(), "/A");
+    EXPECT_TRUE(window->Memo1->isModified());
 }

@@ -50,6 +50,16 @@ void ScriptedDialogs::ShowException(std::string_view message) {
     exceptions.emplace_back(message);
 }
 
+std::optional<CollectOptions> ScriptedDialogs::AskCollectOptions() {
+    if (collectOptions.empty()) {
+        ADD_FAILURE() << "unexpected question for the collection's options";
+        return std::nullopt;
+    }
+    std::optional<CollectOptions> options = collectOptions.front();
+    collectOptions.pop_front();
+    return options;
+}
+
 void ScriptedDialogs::Beep() {
     ++beeps;
 }

@@ -22,6 +22,7 @@ class ScriptedDialogs : public ui::Dialogs {
     ScriptedHost script;
     std::vector<std::string> exceptions;
     int beeps = 0;
+    std::deque<std::optional<CollectOptions>> collectOptions;
     std::deque<QString> files;
     // Each file dialog shown: its settings as they were when it was shown.
     struct Shown {
@@ -47,6 +48,8 @@ class ScriptedDialogs : public ui::Dialogs {
     void OpenFolder(const std::string& folder) override;
     void ShowException(std::string_view message) override;
     void Beep() override;
+    // Takes the next of `collectOptions`; an empty entry is a cancel.
+    std::optional<CollectOptions> AskCollectOptions() override;
     QString ExecuteFileDialog(const ui::FileDialog& dialog) override;
 };
 
