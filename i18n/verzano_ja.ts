@@ -272,4 +272,11 @@ DIR の下のすべての深さのフォルダを、DIR からの相対パス (A
         <translation>%1 行目: %2 (%3)</translation>
     </message>
 </context>
+<context>
+    <name>verzano</name>
+    <message>
+        <source>cannot open a window: no graphical display could be reached (DISPLAY, WAYLAND_DISPLAY); verzano-cli does the same work on the command line</source>
+        <translation>ウィンドウを開けません: グラフィカルなディスプレイに接続できません (DISPLAY、WAYLAND_DISPLAY)。コマンドラインでは verzano-cli で同じ作業ができます</translation>
+    </message>
+</context>
 </TS>
