@@ -359,6 +359,17 @@ TEST(CliErrors, ARuntimeErrorSaysWhatFailedAndWhy) {
             EXPECT_EQ(r.err, "verzano-cli: " + (japanese ? c.japanese : c.english) + "\n");
         }
     }
+    // Output that never arrives is a failure, whatever printed it.
+    for (const std::string& args : std::vector<std::string>{
+             "--help", "sort '" + list + "'",
+             "create --dry-run '" + list + "' '" + dir.Path().string() + "'"}) {
+        ProcessOptions options;
+        options.environment = {{"LC_ALL", kEnglish}};
+        const ProcessResult r = RunProcess(
+            {"/bin/sh", "-c", "exec '" VERZANO_CLI "' " + args + " >/dev/full"}, options);
+        EXPECT_EQ(r.exitCode, 2) << args;
+        EXPECT_EQ(r.err, "verzano-cli: cannot write standard output: No space left on device\n");
+    }
     // A name that would disturb the terminal is shown escaped.
     EXPECT_EQ(Cli({"sort", "a\x1b[2Jb'c"}).err,
               "verzano-cli: cannot open 'a\\x1B[2Jb'\\''c': No such file or directory\n");
