@@ -442,4 +442,11 @@ written and the exit status is 1. A LIST of - is standard input.
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>verzano</name>
+    <message>
+        <source>cannot open a window: no graphical display could be reached (DISPLAY, WAYLAND_DISPLAY); verzano-cli does the same work on the command line</source>
+        <translation>ウィンドウを開けません: グラフィカルなディスプレイに接続できません (DISPLAY、WAYLAND_DISPLAY)。コマンドラインでは verzano-cli で同じ作業ができます</translation>
+    </message>
+</context>
 </TS>

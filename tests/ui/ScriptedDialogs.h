@@ -37,6 +37,8 @@ class ScriptedDialogs : public ui::Dialogs {
     std::vector<int> beepsAtQuestion;
     // Runs inside every confirmation question, before it is answered.
     std::function<void()> whileAsking;
+    // Runs inside every plain message, while it is shown.
+    std::function<void()> whileTelling;
 
     std::string BrowseForFolder(std::string_view title) override;
     void SetProgressMax(int max) override;
