@@ -122,10 +122,15 @@ std::string Describe(const ListFileError& error) {
         case ListFileError::Kind::CannotWrite:
             return i18n::Format(i18n::Tr("cli", "cannot write %1: %2"),
                                 {NameOf(error.path, false), reason});
-        case ListFileError::Kind::Unencodable:
-            return i18n::Format(
-                i18n::Tr("cli", "line %1 cannot be written in %2; nothing was written"),
-                {std::to_string(error.line), EncodingName(error.encoding)});
+        case ListFileError::Kind::Unencodable: {
+            const std::string line =
+                i18n::Format(i18n::Tr("cli", "line %1 holds a character that %2 cannot hold"),
+                             {std::to_string(error.line), EncodingName(error.encoding)});
+            return IsStandardStream(error.path)
+                       ? line
+                       : i18n::Format(i18n::Tr("cli", "cannot write %1: %2"),
+                                      {NameOf(error.path, false), line});
+        }
     }
     return error.what();
 }

@@ -180,9 +180,11 @@ std::string_view ByteOrderMark(ListEncoding encoding) {
 }
 
 [[noreturn]] void CannotWrite(const std::string& path, const QString& reason) {
+    // The failed call's errno, when it set one, lets a front end word the reason in its language.
+    const int error = errno;
     throw ListFileError(ListFileError::Kind::CannotWrite, path,
                         reason.isEmpty() ? std::string("write failed") : reason.toStdString(), 0,
-                        ListEncoding::Utf8);
+                        ListEncoding::Utf8, error);
 }
 
 // Writes all of `block`. A write cut short (a full disk) is tried again for the rest, so that the

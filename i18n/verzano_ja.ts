@@ -55,8 +55,8 @@
         <translation>%1 は一覧ではありません: UTF-8、UTF-16、Shift-JIS のどのテキストでもありません</translation>
     </message>
     <message>
-        <source>line %1 cannot be written in %2; nothing was written</source>
-        <translation>%1 行目は %2 で書けません。何も書き込んでいません</translation>
+        <source>line %1 holds a character that %2 cannot hold</source>
+        <translation>%1 行目に %2 で書けない文字があります</translation>
     </message>
     <message>
         <source>option %1 requires an argument</source>

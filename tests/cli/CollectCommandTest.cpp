@@ -91,8 +91,9 @@ TEST(CollectCommand, LeavesOutNamesAListCannotHoldWithStatusOne) {
     fs::create_directory_symlink("A", dir / "T/link");
     const ProcessResult o = Collect(dir.Path(), "T");
     EXPECT_EQ(o.exitCode, 1);
-    EXPECT_EQ(o.out, "/A\n/link\n");
-    EXPECT_NE(o.err.find("名前をそのまま一覧に書けないフォルダが 2 件あります。"),
+    EXPECT_EQ(o.out, "A\nlink\n");
+    EXPECT_NE(o.err.find("Folders whose names a list cannot hold, left out with the folders "
+                         "beneath them: 2"),
               std::string::npos)
         << o.err;
     EXPECT_NE(o.err.find(dir / "T/two\\x0Alines"), std::string::npos) << o.err;

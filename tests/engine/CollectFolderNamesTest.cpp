@@ -166,6 +166,7 @@ TEST(CollectFolderNames, NamesAListCannotHoldAreLeftOutAndReported) {
         TempDir dir;
         dir.MakeDirs("T/ok/below");
         dir.MakeDirs("T/" + c.name + "/below");
+        const verzano::test::ScopedLanguage japanese(verzano::i18n::Language::Japanese);
         Window w;
         EXPECT_EQ(w.Collect(dir / "T"), (Lines{"/ok", "/ok/below"})) << c.what;
         EXPECT_FALSE(w.complete) << c.what;
