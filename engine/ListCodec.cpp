@@ -88,6 +88,10 @@ std::string ReadAll(const std::string& path) {
     }
 }
 
+// Converts a whole text in one call, a leading U+FEFF included.
+constexpr QStringConverter::Flags kWholeText =
+    QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom;
+
 bool IsUtf8(std::string_view text) {
     return QByteArrayView(text.data(), static_cast<qsizetype>(text.size())).isValidUtf8();
 }
@@ -98,7 +102,8 @@ std::optional<std::string> FromUtf16(std::string_view bytes, QStringConverter::E
     if (bytes.size() % 2 != 0) {
         return std::nullopt;
     }
-    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+    // The file's own mark is gone already; a U+FEFF after it is text and stays.
+    QStringDecoder decoder(encoding, kWholeText);
     const QString text =
         decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
     if (decoder.hasError()) {
@@ -275,6 +280,8 @@ void EncodeList(const FolderList& lines, bool finalBreak, ListFormat format,
     const ListEncoding encoding = format.encoding;
     const std::string_view eol = LineBreakBytes(format.lineBreak);
     const bool utf16 = encoding == ListEncoding::Utf16LE || encoding == ListEncoding::Utf16BE;
+    // Not QString::fromUtf8, which would drop a U+FEFF that starts a block.
+    QStringDecoder fromUtf8(QStringConverter::Utf8, kWholeText);
     QStringEncoder toUtf16(
         encoding == ListEncoding::Utf16BE ? QStringConverter::Utf16BE : QStringConverter::Utf16LE,
         QStringConverter::Flag::Stateless);
@@ -285,8 +292,8 @@ void EncodeList(const FolderList& lines, bool finalBreak, ListFormat format,
     block.reserve(kBlock + 4096);
     const auto flush = [&] {
         if (utf16) {
-            const QByteArray bytes =
-                toUtf16(QString::fromUtf8(block.data(), static_cast<qsizetype>(block.size())));
+            const QByteArray bytes = toUtf16(QString(
+                fromUtf8(QByteArrayView(block.data(), static_cast<qsizetype>(block.size())))));
             sink(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
         } else {
             sink(block);
