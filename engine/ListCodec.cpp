@@ -120,36 +120,23 @@ std::optional<std::string> FromUtf16(std::string_view bytes, QStringConverter::E
     return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
 }
 
-// Makes every CR LF and every lone CR a LF, in place; returns the style of the first line break.
-LineBreak MakeLineBreaksLf(std::string& text) {
-    const std::size_t size = text.size();
-    char* const d = text.data();
-    const auto* cr = static_cast<const char*>(std::memchr(d, '\r', size));
-    const auto* lf = static_cast<const char*>(std::memchr(d, '\n', size));
-    if (!cr) {
-        return LineBreak::Lf;
-    }
+// Makes every lone CR a LF, in place: the folder list breaks lines at LF and drops the CR of a
+// CR LF itself, so nothing needs to move. Returns the style of the first line break.
+LineBreak MakeLoneCrsLf(std::string& text) {
+    char* const begin = text.data();
+    char* const end = begin + text.size();
+    char* const firstCr = static_cast<char*>(std::memchr(begin, '\r', text.size()));
+    const void* firstLf = std::memchr(begin, '\n', text.size());
     LineBreak style = LineBreak::Lf;
-    if (!lf || cr < lf) {
-        style = cr + 1 < d + size && cr[1] == '\n' ? LineBreak::CrLf : LineBreak::Cr;
+    if (firstCr && (!firstLf || firstCr < firstLf)) {
+        style = firstCr + 1 < end && firstCr[1] == '\n' ? LineBreak::CrLf : LineBreak::Cr;
     }
-    std::size_t out = static_cast<std::size_t>(cr - d);
-    std::size_t in = out;
-    while (in < size) {
-        // d[in] is a CR.
-        d[out++] = '\n';
-        ++in;
-        if (in < size && d[in] == '\n') {
-            ++in;
+    for (char* cr = firstCr; cr; cr = static_cast<char*>(std::memchr(
+                                     cr + 1, '\r', static_cast<std::size_t>(end - cr - 1)))) {
+        if (cr + 1 == end || cr[1] != '\n') {
+            *cr = '\n';
         }
-        const void* next = std::memchr(d + in, '\r', size - in);
-        const std::size_t stop =
-            next ? static_cast<std::size_t>(static_cast<const char*>(next) - d) : size;
-        std::memmove(d + out, d + in, stop - in);
-        out += stop - in;
-        in = stop;
     }
-    text.resize(out);
     return style;
 }
 
@@ -258,7 +245,7 @@ std::optional<DecodedList> DecodeList(std::string bytes) {
     if (std::memchr(text.data(), '\0', text.size())) {
         return std::nullopt;
     }
-    format.lineBreak = MakeLineBreaksLf(text);
+    format.lineBreak = MakeLoneCrsLf(text);
     return DecodedList{FolderList(std::move(text)), format};
 }
 
@@ -336,19 +323,23 @@ DecodedList ReadList(const std::string& path) {
 
 void SaveList(const std::string& path, const FolderList& lines, bool finalBreak,
               ListFormat format) {
-    const int unencodable = FirstUnencodableLine(lines, format.encoding);
-    if (unencodable >= 0) {
-        throw ListFileError(ListFileError::Kind::Unencodable, path, {}, unencodable + 1,
-                            format.encoding);
-    }
     // QSaveFile keeps the old file's permissions, writes through a symbolic link, and refuses a
     // folder; leaving it without commit() removes the temporary file.
     QSaveFile file(QFile::decodeName(QByteArray::fromStdString(path)));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         CannotWrite(path, file.errorString());
     }
-    EncodeList(lines, finalBreak, format,
-               [&](std::string_view block) { WriteAll(file, path, block); });
+    // A line the encoding cannot hold ends the writing; the temporary file is dropped, and the
+    // old file was never touched.
+    try {
+        EncodeList(lines, finalBreak, format,
+                   [&](std::string_view block) { WriteAll(file, path, block); });
+    } catch (const ListFileError& error) {
+        if (error.kind != ListFileError::Kind::Unencodable) {
+            throw;
+        }
+        throw ListFileError(error.kind, path, {}, error.line, error.encoding);
+    }
     // commit() syncs too, but does not say when that fails.
     if (::fsync(file.handle()) != 0) {
         CannotWrite(path, QString::fromLocal8Bit(std::strerror(errno)));
