@@ -4,6 +4,8 @@
 #   converting it to UTF-8 and back;
 #   the peak memory of that: under 3 x the file size + 30 MB;
 #   opening it in the window (offscreen, window_bench): within 1.2x of the codec alone.
+# The files are timed in a memory file system (/dev/shm), so that neither side waits for a disk:
+# a save also waits until its data is on the disk (fsync), which iconv never does.
 # Usage: bench/codec.sh [BUILD_DIR]   (build first: scripts/build.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,9 +20,13 @@ FLAT=$PWD/$DATA/flat-1m.txt
 SJIS=$PWD/$DATA/flat-1m-sjis-crlf.txt
 [[ -f $FLAT ]] || python3 bench/gen_list.py flat 1000000 "$FLAT"
 [[ -f $SJIS ]] || iconv -f UTF-8 -t CP932 "$FLAT" | sed 's/$/\r/' >"$SJIS"
-OUT=$PWD/$DATA/codec-out.txt
-UTF8=$PWD/$DATA/iconv-utf8.txt
-BACK=$PWD/$DATA/iconv-back.txt
+SCRATCH=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)
+trap 'rm -rf "$SCRATCH"' EXIT
+cp "$SJIS" "$SCRATCH/list.txt"
+SJIS=$SCRATCH/list.txt
+OUT=$SCRATCH/codec-out.txt
+UTF8=$SCRATCH/iconv-utf8.txt
+BACK=$SCRATCH/iconv-back.txt
 size=$(stat -c %s "$SJIS")
 
 echo "== 1,000,000-line Shift-JIS CR LF list, $size bytes =="

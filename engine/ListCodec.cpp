@@ -1,6 +1,7 @@
 #include "ListCodec.h"
 
 #include "rtl/Cp932.h"
+#include "rtl/HugePages.h"
 
 #include <QByteArrayView>
 #include <QFile>
@@ -12,8 +13,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 namespace verzano {
 
@@ -72,6 +75,7 @@ std::string ReadAll(const std::string& path) {
     }
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(st.st_size));
+    rtl::AdviseHugePages(bytes.data(), bytes.capacity());
     char chunk[1 << 16];
     for (;;) {
         const ssize_t n = ::read(fd.get(), chunk, sizeof chunk);
@@ -272,37 +276,52 @@ void EncodeList(const FolderList& lines, bool finalBreak, ListFormat format,
     QStringEncoder toUtf16(
         encoding == ListEncoding::Utf16BE ? QStringConverter::Utf16BE : QStringConverter::Utf16LE,
         QStringConverter::Flag::Stateless);
-    // Whole lines are gathered into blocks (UTF-8, or already Shift-JIS), so that a block never
-    // ends inside a character.
+    // Whole lines are gathered into blocks of UTF-8 and converted a block at a time, so that a
+    // block never ends inside a character. Where each line starts in the block names the line
+    // that holds a character the encoding cannot take.
     constexpr std::size_t kBlock = 1 << 20;
     std::string block;
     block.reserve(kBlock + 4096);
+    std::vector<std::size_t> starts;
+    int first = 0;  // the block's first line
+    std::string encoded;
+    const auto lineAt = [&](std::size_t offset) {
+        const auto after = std::upper_bound(starts.begin(), starts.end(), offset);
+        return first + static_cast<int>(after - starts.begin());  // counted from 1
+    };
     const auto flush = [&] {
-        if (utf16) {
+        if (encoding == ListEncoding::ShiftJis) {
+            encoded.clear();
+            const std::size_t unencodable = rtl::cp932::Encode(block, encoded);
+            if (unencodable != std::string_view::npos) {
+                Unencodable(lineAt(unencodable), encoding);
+            }
+            sink(encoded);
+        } else if (!IsUtf8(block)) {
+            for (std::size_t k = 0; k < starts.size(); ++k) {
+                const std::size_t end = k + 1 < starts.size() ? starts[k + 1] : block.size();
+                if (!IsUtf8(std::string_view(block).substr(starts[k], end - starts[k]))) {
+                    Unencodable(first + static_cast<int>(k) + 1, encoding);
+                }
+            }
+        } else if (utf16) {
             const QByteArray bytes = toUtf16(QString(
                 fromUtf8(QByteArrayView(block.data(), static_cast<qsizetype>(block.size())))));
             sink(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
         } else {
             sink(block);
         }
+        first += static_cast<int>(starts.size());
         block.clear();
+        starts.clear();
     };
     sink(ByteOrderMark(encoding));
     for (int i = 0; i < lines.Count(); ++i) {
         if (i > 0) {
             block.append(eol);
         }
-        const std::string_view line = lines.Line(i);
-        if (encoding == ListEncoding::ShiftJis) {
-            if (rtl::cp932::Encode(line, block) != std::string_view::npos) {
-                Unencodable(i + 1, encoding);
-            }
-        } else {
-            if (!IsUtf8(line)) {
-                Unencodable(i + 1, encoding);
-            }
-            block.append(line);
-        }
+        starts.push_back(block.size());
+        block.append(lines.Line(i));
         if (block.size() >= kBlock) {
             flush();
         }

@@ -1,5 +1,7 @@
 #include "rtl/Cp932.h"
 
+#include "rtl/HugePages.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringDecoder>
@@ -212,6 +214,7 @@ bool Decode(std::string_view bytes, std::string& out) {
     // touches no memory; the text goes in through a block on the stack, so that only the pages
     // it fills are touched.
     out.reserve(out.size() + bytes.size() + bytes.size() / 2);
+    AdviseHugePages(out.data(), out.capacity());
     char block[1 << 16];
     char* at = block;
     char* const limit = block + sizeof block - 4;
