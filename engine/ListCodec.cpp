@@ -281,7 +281,7 @@ void EncodeList(const FolderList& lines, bool finalBreak, ListFormat format,
     // that holds a character the encoding cannot take.
     constexpr std::size_t kBlock = 1 << 20;
     std::string block;
-    block.reserve(kBlock + 4096);
+    block.reserve(std::min(kBlock, lines.TextBytes() + lines.Count() * eol.size()) + 4096);
     std::vector<std::size_t> starts;
     int first = 0;  // the block's first line
     std::string encoded;
