@@ -4,6 +4,7 @@
 //   sort    window: the load, then the sort command          engine: reading, then SortLines
 //   number  window: the load, then numbers before the lines  engine: reading, then
 //   JoinSerialNumbers
+// With a third argument "open", only the first.
 #include "FolderList.h"
 #include "ListCodec.h"
 #include "ListTransforms.h"
@@ -18,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -52,7 +54,7 @@ FolderList ReadList(const std::string& path) {
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: window_bench LIST [RUNS]\n");
+        std::fprintf(stderr, "usage: window_bench LIST [RUNS [open]]\n");
         return 2;
     }
     const QString list = QString::fromLocal8Bit(argv[1]);
@@ -83,6 +85,10 @@ int main(int argc, char** argv) {
     const double openWindow = TimeMs(runs, freshWindow, throughWindow(nullptr));
     const double openEngine = TimeMs(runs, nothing, [&] { ReadList(path); });
     std::printf("open\t%.1f\t%.1f\n", openWindow, openEngine);
+    if (argc > 3 && std::string(argv[3]) == "open") {
+        form.reset();
+        return 0;
+    }
 
     const double sortWindow = TimeMs(runs, freshWindow, throughWindow(&TMainForm1::S2Click));
     const double sortEngine = TimeMs(runs, nothing, [&] {

@@ -1,5 +1,7 @@
 #include "FolderList.h"
 
+#include "rtl/HugePages.h"
+
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
@@ -10,6 +12,7 @@ FolderList::FolderList(std::string text) : buffer_(std::move(text)) {
     // One allocation of the offsets instead of a doubling series: on a long list the series
     // touches twice the memory, and fresh memory costs more than the count.
     spans_.reserve(static_cast<std::size_t>(std::count(buffer_.begin(), buffer_.end(), '\n')) + 1);
+    rtl::AdviseHugePages(spans_.data(), spans_.capacity() * sizeof(Span));
     std::size_t start = 0;
     const std::size_t size = buffer_.size();
     while (start < size) {

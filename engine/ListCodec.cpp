@@ -1,6 +1,7 @@
 #include "ListCodec.h"
 
 #include "rtl/Cp932.h"
+#include "rtl/HugePages.h"
 
 #include <QByteArrayView>
 #include <QFile>
@@ -12,8 +13,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 namespace verzano {
 
@@ -72,6 +75,7 @@ std::string ReadAll(const std::string& path) {
     }
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(st.st_size));
+    rtl::AdviseHugePages(bytes.data(), bytes.capacity());
     char chunk[1 << 16];
     for (;;) {
         const ssize_t n = ::read(fd.get(), chunk, sizeof chunk);
@@ -88,6 +92,10 @@ std::string ReadAll(const std::string& path) {
     }
 }
 
+// Converts a whole text in one call, a leading U+FEFF included.
+constexpr QStringConverter::Flags kWholeText =
+    QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom;
+
 bool IsUtf8(std::string_view text) {
     return QByteArrayView(text.data(), static_cast<qsizetype>(text.size())).isValidUtf8();
 }
@@ -98,7 +106,8 @@ std::optional<std::string> FromUtf16(std::string_view bytes, QStringConverter::E
     if (bytes.size() % 2 != 0) {
         return std::nullopt;
     }
-    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+    // The file's own mark is gone already; a U+FEFF after it is text and stays.
+    QStringDecoder decoder(encoding, kWholeText);
     const QString text =
         decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
     if (decoder.hasError()) {
@@ -115,36 +124,23 @@ std::optional<std::string> FromUtf16(std::string_view bytes, QStringConverter::E
     return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
 }
 
-// Makes every CR LF and every lone CR a LF, in place; returns the style of the first line break.
-LineBreak MakeLineBreaksLf(std::string& text) {
-    const std::size_t size = text.size();
-    char* const d = text.data();
-    const auto* cr = static_cast<const char*>(std::memchr(d, '\r', size));
-    const auto* lf = static_cast<const char*>(std::memchr(d, '\n', size));
-    if (!cr) {
-        return LineBreak::Lf;
-    }
+// Makes every lone CR a LF, in place: the folder list breaks lines at LF and drops the CR of a
+// CR LF itself, so nothing needs to move. Returns the style of the first line break.
+LineBreak MakeLoneCrsLf(std::string& text) {
+    char* const begin = text.data();
+    char* const end = begin + text.size();
+    char* const firstCr = static_cast<char*>(std::memchr(begin, '\r', text.size()));
+    const void* firstLf = std::memchr(begin, '\n', text.size());
     LineBreak style = LineBreak::Lf;
-    if (!lf || cr < lf) {
-        style = cr + 1 < d + size && cr[1] == '\n' ? LineBreak::CrLf : LineBreak::Cr;
+    if (firstCr && (!firstLf || firstCr < firstLf)) {
+        style = firstCr + 1 < end && firstCr[1] == '\n' ? LineBreak::CrLf : LineBreak::Cr;
     }
-    std::size_t out = static_cast<std::size_t>(cr - d);
-    std::size_t in = out;
-    while (in < size) {
-        // d[in] is a CR.
-        d[out++] = '\n';
-        ++in;
-        if (in < size && d[in] == '\n') {
-            ++in;
+    for (char* cr = firstCr; cr; cr = static_cast<char*>(std::memchr(
+                                     cr + 1, '\r', static_cast<std::size_t>(end - cr - 1)))) {
+        if (cr + 1 == end || cr[1] != '\n') {
+            *cr = '\n';
         }
-        const void* next = std::memchr(d + in, '\r', size - in);
-        const std::size_t stop =
-            next ? static_cast<std::size_t>(static_cast<const char*>(next) - d) : size;
-        std::memmove(d + out, d + in, stop - in);
-        out += stop - in;
-        in = stop;
     }
-    text.resize(out);
     return style;
 }
 
@@ -256,7 +252,7 @@ std::optional<DecodedList> DecodeList(std::string bytes) {
     if (std::memchr(text.data(), '\0', text.size())) {
         return std::nullopt;
     }
-    format.lineBreak = MakeLineBreaksLf(text);
+    format.lineBreak = MakeLoneCrsLf(text);
     return DecodedList{FolderList(std::move(text)), format};
 }
 
@@ -278,40 +274,57 @@ void EncodeList(const FolderList& lines, bool finalBreak, ListFormat format,
     const ListEncoding encoding = format.encoding;
     const std::string_view eol = LineBreakBytes(format.lineBreak);
     const bool utf16 = encoding == ListEncoding::Utf16LE || encoding == ListEncoding::Utf16BE;
+    // Not QString::fromUtf8, which would drop a U+FEFF that starts a block.
+    QStringDecoder fromUtf8(QStringConverter::Utf8, kWholeText);
     QStringEncoder toUtf16(
         encoding == ListEncoding::Utf16BE ? QStringConverter::Utf16BE : QStringConverter::Utf16LE,
         QStringConverter::Flag::Stateless);
-    // Whole lines are gathered into blocks (UTF-8, or already Shift-JIS), so that a block never
-    // ends inside a character.
+    // Whole lines are gathered into blocks of UTF-8 and converted a block at a time, so that a
+    // block never ends inside a character. Where each line starts in the block names the line
+    // that holds a character the encoding cannot take.
     constexpr std::size_t kBlock = 1 << 20;
     std::string block;
-    block.reserve(kBlock + 4096);
+    block.reserve(std::min(kBlock, lines.TextBytes() + lines.Count() * eol.size()) + 4096);
+    std::vector<std::size_t> starts;
+    int first = 0;  // the block's first line
+    std::string encoded;
+    const auto lineAt = [&](std::size_t offset) {
+        const auto after = std::upper_bound(starts.begin(), starts.end(), offset);
+        return first + static_cast<int>(after - starts.begin());  // counted from 1
+    };
     const auto flush = [&] {
-        if (utf16) {
-            const QByteArray bytes =
-                toUtf16(QString::fromUtf8(block.data(), static_cast<qsizetype>(block.size())));
+        if (encoding == ListEncoding::ShiftJis) {
+            encoded.clear();
+            const std::size_t unencodable = rtl::cp932::Encode(block, encoded);
+            if (unencodable != std::string_view::npos) {
+                Unencodable(lineAt(unencodable), encoding);
+            }
+            sink(encoded);
+        } else if (!IsUtf8(block)) {
+            for (std::size_t k = 0; k < starts.size(); ++k) {
+                const std::size_t end = k + 1 < starts.size() ? starts[k + 1] : block.size();
+                if (!IsUtf8(std::string_view(block).substr(starts[k], end - starts[k]))) {
+                    Unencodable(first + static_cast<int>(k) + 1, encoding);
+                }
+            }
+        } else if (utf16) {
+            const QByteArray bytes = toUtf16(QString(
+                fromUtf8(QByteArrayView(block.data(), static_cast<qsizetype>(block.size())))));
             sink(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
         } else {
             sink(block);
         }
+        first += static_cast<int>(starts.size());
         block.clear();
+        starts.clear();
     };
     sink(ByteOrderMark(encoding));
     for (int i = 0; i < lines.Count(); ++i) {
         if (i > 0) {
             block.append(eol);
         }
-        const std::string_view line = lines.Line(i);
-        if (encoding == ListEncoding::ShiftJis) {
-            if (rtl::cp932::Encode(line, block) != std::string_view::npos) {
-                Unencodable(i + 1, encoding);
-            }
-        } else {
-            if (!IsUtf8(line)) {
-                Unencodable(i + 1, encoding);
-            }
-            block.append(line);
-        }
+        starts.push_back(block.size());
+        block.append(lines.Line(i));
         if (block.size() >= kBlock) {
             flush();
         }
@@ -332,19 +345,23 @@ DecodedList ReadList(const std::string& path) {
 
 void SaveList(const std::string& path, const FolderList& lines, bool finalBreak,
               ListFormat format) {
-    const int unencodable = FirstUnencodableLine(lines, format.encoding);
-    if (unencodable >= 0) {
-        throw ListFileError(ListFileError::Kind::Unencodable, path, {}, unencodable + 1,
-                            format.encoding);
-    }
     // QSaveFile keeps the old file's permissions, writes through a symbolic link, and refuses a
     // folder; leaving it without commit() removes the temporary file.
     QSaveFile file(QFile::decodeName(QByteArray::fromStdString(path)));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         CannotWrite(path, file.errorString());
     }
-    EncodeList(lines, finalBreak, format,
-               [&](std::string_view block) { WriteAll(file, path, block); });
+    // A line the encoding cannot hold ends the writing; the temporary file is dropped, and the
+    // old file was never touched.
+    try {
+        EncodeList(lines, finalBreak, format,
+                   [&](std::string_view block) { WriteAll(file, path, block); });
+    } catch (const ListFileError& error) {
+        if (error.kind != ListFileError::Kind::Unencodable) {
+            throw;
+        }
+        throw ListFileError(error.kind, path, {}, error.line, error.encoding);
+    }
     // commit() syncs too, but does not say when that fails.
     if (::fsync(file.handle()) != 0) {
         CannotWrite(path, QString::fromLocal8Bit(std::strerror(errno)));

@@ -62,9 +62,9 @@ std::optional<DecodedList> DecodeList(std::string bytes);
 int FirstUnencodableLine(const FolderList& lines, ListEncoding encoding);
 
 // Encodes the lines, joined by the format's line break and followed by one more when
-// `finalBreak` is set and there are lines, in blocks handed to `sink` in order. Check the lines
-// with FirstUnencodableLine first: a line the encoding cannot hold throws ListFileError
-// (Unencodable, no path) after earlier blocks have gone out.
+// `finalBreak` is set and there are lines, in blocks handed to `sink` in order. A line the
+// encoding cannot hold throws ListFileError (Unencodable, no path) after earlier blocks have gone
+// out: a sink that cannot take them back checks with FirstUnencodableLine first.
 void EncodeList(const FolderList& lines, bool finalBreak, ListFormat format,
                 const std::function<void(std::string_view)>& sink);
 
@@ -73,8 +73,8 @@ DecodedList ReadList(const std::string& path);
 
 // Writes the list to `path` atomically: a temporary file beside it, flushed to the disk and renamed
 // over it, keeping the old file's permissions; a symbolic link is written through to the file it
-// names. Any failure leaves the old file as it was. Throws ListFileError (Unencodable before
-// anything is written, CannotWrite).
+// names. Any failure leaves the old file as it was. Throws ListFileError (Unencodable,
+// CannotWrite).
 void SaveList(const std::string& path, const FolderList& lines, bool finalBreak, ListFormat format);
 
 }  // namespace verzano

@@ -17,8 +17,9 @@ case "${1:-run}" in
     # Tests: GoogleTest, the format check (clang-format over the files git tracks), the real
     # window under a virtual X server; benchmarks: timings, system-call counts, peak memory and
     # the figures' scripts.
+    # The list codec's fuzz target: clang with libFuzzer.
     test) packages+=(libgtest-dev libgmock-dev clang-format git xvfb xauth
-                     hyperfine strace time python3) ;;
+                     hyperfine strace time python3 clang libclang-rt-14-dev) ;;
     *) echo "usage: scripts/deps.sh [run|test]" >&2; exit 2 ;;
 esac
 

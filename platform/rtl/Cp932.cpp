@@ -1,5 +1,7 @@
 #include "rtl/Cp932.h"
 
+#include "rtl/HugePages.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringDecoder>
@@ -51,8 +53,9 @@ struct Tables {
         }
         for (qsizetype i = 0; i < row.size() / 3; ++i) {
             const QString& character = characters[i];
-            // An undefined pair comes out as ICU's substitute, or as more than one character.
-            if (character.size() != 1 || character[0] == u'\uFFFD' || character[0] == u'\x1A') {
+            // An undefined pair comes out as ICU's substitute (U+001A or U+FFFD), or as more than
+            // one character.
+            if (character.size() != 1 || character[0] < u'\x80' || character[0] == u'\uFFFD') {
                 continue;
             }
             const auto trail = static_cast<unsigned char>(row[3 * i + 1]);
@@ -98,49 +101,41 @@ const Tables& GetTables() {
     return tables;
 }
 
-// Output gathered in a block on the stack and appended to the string a block at a time.
-class Appender {
+// Output written straight into a string's storage, grown as needed: the loops keep the write
+// position and its limit in locals, and `Grow` moves both when the room runs out.
+class Output {
   public:
-    explicit Appender(std::string* out) : out_(out) {}
-    ~Appender() { Flush(); }
-    Appender(const Appender&) = delete;
-    Appender& operator=(const Appender&) = delete;
+    // Room for at least this many bytes past the limit, enough for any one character.
+    static constexpr std::size_t kSlack = 8;
 
-    // Room for `n` (at most 4) more bytes.
-    char* Room(std::size_t n) {
-        if (used_ + n > sizeof block_) {
-            Flush();
-        }
-        char* at = block_ + used_;
-        used_ += n;
-        return at;
+    Output(std::string& out, std::size_t expected) : out_(out), start_(out.size()) {
+        out_.resize(start_ + expected + kSlack);
     }
-    void Flush() {
-        if (out_) {
-            out_->append(block_, used_);
-        }
-        used_ = 0;
+    char* Begin() { return out_.data() + start_; }
+    char* Limit() { return out_.data() + out_.size() - kSlack; }
+    void Grow(char*& at, char*& limit) {
+        const std::size_t used = static_cast<std::size_t>(at - out_.data());
+        out_.resize(out_.size() * 2);
+        at = out_.data() + used;
+        limit = Limit();
     }
+    void End(const char* at) { out_.resize(static_cast<std::size_t>(at - out_.data())); }
 
   private:
-    std::string* out_;
-    std::size_t used_ = 0;
-    char block_[1 << 16];
+    std::string& out_;
+    std::size_t start_;
 };
 
-void PutUtf8(Appender& out, char16_t c) {
-    if (c < 0x80) {
-        *out.Room(1) = static_cast<char>(c);
-    } else if (c < 0x800) {
-        char* at = out.Room(2);
+char* PutUtf8(char* at, char16_t c) {
+    if (c < 0x800) {
         at[0] = static_cast<char>(0xC0 | c >> 6);
         at[1] = static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        char* at = out.Room(3);
-        at[0] = static_cast<char>(0xE0 | c >> 12);
-        at[1] = static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        at[2] = static_cast<char>(0x80 | (c & 0x3F));
+        return at + 2;
     }
+    at[0] = static_cast<char>(0xE0 | c >> 12);
+    at[1] = static_cast<char>(0x80 | (c >> 6 & 0x3F));
+    at[2] = static_cast<char>(0x80 | (c & 0x3F));
+    return at + 3;
 }
 
 bool IsContinuation(unsigned char byte) {
@@ -167,70 +162,98 @@ char32_t NextBmp(const unsigned char* p, const unsigned char* end, std::size_t& 
     return 0;
 }
 
+// The offset of the first character the code page cannot hold, or npos; with `Write`, the bytes
+// of the ones before it are appended to `out`.
+template <bool Write>
 std::size_t Convert(std::string_view text, std::string* out) {
     const Tables& tables = GetTables();
-    Appender put(out);
+    std::string scratch;
+    Output output(Write ? *out : scratch, Write ? text.size() : 0);
+    char* at = output.Begin();
+    char* limit = output.Limit();
     const auto* begin = reinterpret_cast<const unsigned char*>(text.data());
     const auto* end = begin + text.size();
+    std::size_t unencodable = std::string_view::npos;
     for (const unsigned char* p = begin; p < end;) {
+        if (Write && at > limit) {
+            output.Grow(at, limit);
+        }
         if (*p < 0x80) {
-            *put.Room(1) = static_cast<char>(*p++);
+            if (Write) {
+                *at++ = static_cast<char>(*p);
+            }
+            ++p;
             continue;
         }
         std::size_t length = 0;
         const char32_t c = NextBmp(p, end, length);
         const std::uint16_t code = c ? tables.codes[c] : 0;
         if (code == 0) {
-            return static_cast<std::size_t>(p - begin);
+            unencodable = static_cast<std::size_t>(p - begin);
+            break;
         }
-        if (code < 0x100) {
-            *put.Room(1) = static_cast<char>(code);
-        } else {
-            char* at = put.Room(2);
-            at[0] = static_cast<char>(code >> 8);
-            at[1] = static_cast<char>(code & 0xFF);
+        if (Write) {
+            if (code >= 0x100) {
+                *at++ = static_cast<char>(code >> 8);
+            }
+            *at++ = static_cast<char>(code & 0xFF);
         }
         p += length;
     }
-    return std::string_view::npos;
+    if (Write) {
+        output.End(at);
+    }
+    return unencodable;
 }
 
 }  // namespace
 
 bool Decode(std::string_view bytes, std::string& out) {
     const Tables& tables = GetTables();
-    // Most of a Japanese list is pairs, which become three bytes; ASCII stays one.
+    // Most of a Japanese list is pairs, which become three bytes; ASCII stays one. Reserving
+    // touches no memory; the text goes in through a block on the stack, so that only the pages
+    // it fills are touched.
     out.reserve(out.size() + bytes.size() + bytes.size() / 2);
-    Appender put(&out);
+    AdviseHugePages(out.data(), out.capacity());
+    char block[1 << 16];
+    char* at = block;
+    char* const limit = block + sizeof block - 4;
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* end = p + bytes.size();
+    bool decoded = true;
     while (p < end) {
+        if (at > limit) {
+            out.append(block, static_cast<std::size_t>(at - block));
+            at = block;
+        }
         const unsigned char b = *p;
         if (b < 0x80) {
-            *put.Room(1) = static_cast<char>(b);
+            *at++ = static_cast<char>(b);
             ++p;
         } else if (IsKana(b)) {
-            PutUtf8(put, static_cast<char16_t>(0xFF61 + b - 0xA1));
+            at = PutUtf8(at, static_cast<char16_t>(0xFF61 + b - 0xA1));
             ++p;
         } else {
             const char16_t c =
                 IsLead(b) && end - p >= 2 ? tables.pairs[(b - 0x80) * 256 + p[1]] : 0;
             if (c == 0) {
-                return false;
+                decoded = false;
+                break;
             }
-            PutUtf8(put, c);
+            at = PutUtf8(at, c);
             p += 2;
         }
     }
-    return true;
+    out.append(block, static_cast<std::size_t>(at - block));
+    return decoded;
 }
 
 std::size_t Encode(std::string_view text, std::string& out) {
-    return Convert(text, &out);
+    return Convert<true>(text, &out);
 }
 
 std::size_t FirstUnencodable(std::string_view text) {
-    return Convert(text, nullptr);
+    return Convert<false>(text, nullptr);
 }
 
 }  // namespace rtl::cp932

@@ -122,6 +122,12 @@ TEST(DecodeList, FindsTheEncodingAndTheLineBreaks) {
          LineBreak::Lf,
          {"\xEF\xBB\xBFx"},
          false},
+        {"a second BOM is text in UTF-16 too",
+         std::string("\xFF\xFE\xFF\xFEx\0", 6),
+         ListEncoding::Utf16LE,
+         LineBreak::Lf,
+         {"\xEF\xBB\xBFx"},
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -164,6 +170,9 @@ TEST(DecodeList, BytesThatAreNoListAreRefused) {
 
 TEST(EncodeList, RoundTripsAreByteIdenticalInEveryEncodingAndLineBreak) {
     const FolderList lines = ListOf({"年度\\資料", "ソ表\\能", "", "abc ～①"});
+    // A U+FEFF that starts a line is text (only a UTF-8 list without a mark cannot start so, and
+    // Shift-JIS has no such character).
+    const FolderList marked = ListOf({"\uFEFF先頭", "\uFEFF"});
     for (const ListEncoding encoding :
          {ListEncoding::Utf8, ListEncoding::Utf8Bom, ListEncoding::Utf16LE, ListEncoding::Utf16BE,
           ListEncoding::ShiftJis}) {
@@ -180,6 +189,12 @@ TEST(EncodeList, RoundTripsAreByteIdenticalInEveryEncodingAndLineBreak) {
                 EXPECT_EQ(LinesOf(read->lines), LinesOf(lines));
                 EXPECT_EQ(read->lines.EndsWithBreak(), finalBreak);
                 EXPECT_EQ(Encoded(read->lines, read->lines.EndsWithBreak(), read->format), bytes);
+            }
+            if (encoding != ListEncoding::Utf8 && encoding != ListEncoding::ShiftJis) {
+                const std::optional<DecodedList> read =
+                    DecodeList(Encoded(marked, true, {encoding, lineBreak}));
+                ASSERT_TRUE(read);
+                EXPECT_EQ(LinesOf(read->lines), LinesOf(marked));
             }
         }
     }

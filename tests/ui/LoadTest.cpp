@@ -76,3 +76,20 @@ TEST_F(CommandLine, ShiftJisWithCrLfLoadsAsTextAndIsRemembered) {
     EXPECT_EQ(window->DocumentFormat().encoding, verzano::ListEncoding::ShiftJis);
     EXPECT_EQ(window->DocumentFormat().lineBreak, verzano::LineBreak::CrLf);
 }
+
+TEST_F(CommandLine, AnArgumentWrittenAsTheNewDocumentsNameLeavesItUnnamed) {
+    const QString unnamed = QString::fromUtf8(verzano::ui::TMainForm1::kUnnamedDocument);
+    dir_.WriteFile(unnamed.toStdString(), "listed\n");
+    Window window({unnamed});
+    EXPECT_EQ(window->Memo1->toPlainText(), "listed\n");
+    // Save asks for a name, offering that one; cancelling writes nothing.
+    window.dialogs.files = {QString()};
+    window->Save1Click();
+    ASSERT_EQ(window.dialogs.fileDialogs.size(), 1u);
+    EXPECT_EQ(window.dialogs.fileDialogs[0].fileName, unnamed);
+    // A name from the Open dialog holds a folder, so that file is named and saved directly.
+    window.dialogs.files = {QDir::current().absoluteFilePath(unnamed)};
+    window->Open1Click();
+    window->Save1Click();
+    EXPECT_EQ(window.dialogs.fileDialogs.size(), 2u);
+}
