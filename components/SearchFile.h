@@ -104,18 +104,27 @@ class TSearchDir : public classes::TComponent {
 
   private:
     void ReportBase(const std::string& base, bool isDirectory, bool& Continue);
-    void ListFolder(std::string folder, bool& Continue);
-    void Enqueue(const std::string& folder, const std::optional<rtl::TFileId>& id);
+    // A folder found, and for a finder's walk its stamp when found.
+    struct TPendingDir {
+        std::string Path;
+        std::optional<rtl::TFolderStamp> Stamp;
+    };
+
+    void ListFolder(TPendingDir folder, bool& Continue);
+    void Enqueue(const std::string& folder, const rtl::TFindData* entry);
 
     // The walk of a finder keeps, of each folder it reads to the end while its stamp proves the
     // reading, the entries that FKeepMask matches, for the finder's own search of that folder.
+    // The stamp is the one its parent's listing found, or when that proves nothing (the base
+    // has none) the one taken when it is opened: a change in between only makes the finder read
+    // the folder again.
     friend class TSearchFile;
     const rtl::TFileMask* FKeepMask = nullptr;
     std::vector<TKeptListing>* FKept = nullptr;
 
     std::string FBaseDir;
     TSearchDirEvent FOnFind;
-    std::deque<std::string> FPendingDirs;  // found but not yet listed
+    std::deque<TPendingDir> FPendingDirs;  // found but not yet listed
     bool FSearching = false;
     std::vector<std::string> FUnlistedDirs;
     QSet<rtl::TFileId> FEnteredDirs;  // entered or queued to be, in this walk
