@@ -103,13 +103,13 @@ class TSearchDir : public classes::TComponent {
                         bool& Continue);
 
   private:
-    void ReportBase(const std::string& base, bool isDirectory, bool& Continue);
     // A folder found, and for a finder's walk its stamp when found.
     struct TPendingDir {
         std::string Path;
         std::optional<rtl::TFolderStamp> Stamp;
     };
 
+    void ReportBase(const std::string& base, bool isDirectory, bool& Continue);
     void ListFolder(TPendingDir folder, bool& Continue);
     void Enqueue(const std::string& folder, const rtl::TFindData* entry);
 
@@ -142,9 +142,9 @@ class TSearchDir : public classes::TComponent {
 // matches and the folder's stamp (identity, modification and status-change times), and the
 // entry phase takes them from there while a look at the folder shows the same stamp, so that a
 // handler's changes are seen. This assumes that the file system stamps every change of a folder
-// with its clock: a folder changed within the clock's last tick (two seconds where it keeps whole
-// seconds) when the walk reads it, and any folder searched with another mask than the walk kept
-// for (a handler changed SearchName), is read again.
+// with the system's clock: a folder changed within the clock's last tick (two seconds where the
+// file system keeps whole seconds) before the walk stamps it, and any folder searched with another
+// mask than the walk kept for (a handler changed SearchName), is read again.
 class TSearchFile : public classes::TComponent {
   public:
     explicit TSearchFile(classes::TComponent* AOwner);
