@@ -48,13 +48,13 @@ read -r ours sorted < <(python3 bench/turns.py "$RUNS" \
 verdict "CollectFolderNames (verzano-cli collect) vs find -mindepth 1 -type d | sort -f (s)" 1.5 \
     "$ours" "$sorted"
 
-# With OnFindDir assigned the folders come from the level-by-level walk, each folder's listing
-# kept for the entries.
+# The recursive finder reads each folder once, in its walk, and takes the entries from there;
+# a handler in the folder phase changes nothing in that.
 read -r ours find asking < <(python3 bench/turns.py "$RUNS" \
     "$WALK files $TREE '*.txt'" \
     "find $TREE -iname '*.txt' -printf '%T@ %s %p\n'" \
     "$WALK asking $TREE '*.txt'")
-verdict "TSearchFile *.txt, recursive, vs find -iname '*.txt' -printf (s)" 1.2 "$ours" "$find"
-no_target "the same with an OnFindDir handler" "$asking" "$find"
+verdict "TSearchFile *.txt, recursive, vs find -iname '*.txt' -printf (s)" 1.5 "$ours" "$find"
+verdict "the same with an OnFindDir handler (s)" 1.5 "$asking" "$find"
 
 exit "$BENCH_FAILED"

@@ -121,7 +121,7 @@ bool TSearchDir::Search() {
     try {
         ReportBase(base, attributes & rtl::faDirectory, Continue);
         while (!FPendingDirs.empty()) {
-            std::string folder = std::move(FPendingDirs.front());
+            TPendingDir folder = std::move(FPendingDirs.front());
             FPendingDirs.pop_front();
             ListFolder(std::move(folder), Continue);
         }
@@ -152,19 +152,23 @@ void TSearchDir::ReportBase(const std::string& base, bool isDirectory, bool& Con
     }
     // A base that is a file has nothing to list.
     if (!IgnoreSubDir && isDirectory) {
-        Enqueue(base, rtl::GetFileId(base));
+        Enqueue(base, nullptr);
     }
 }
 
-void TSearchDir::ListFolder(std::string folder, bool& Continue) {
+void TSearchDir::ListFolder(TPendingDir pending, bool& Continue) {
+    std::string& folder = pending.Path;
     const std::size_t reportedLength = folder.size();
     AppendDelimiter(folder);
     const std::size_t prefix = folder.size();
     folder += "*.*";
     rtl::TFindData entry;
     std::error_code error;
-    std::optional<rtl::TFolderStamp> stamp;
-    const FindHandle handle(rtl::FindFirstFile(folder, entry, &error, {.Stamp = &stamp}));
+    std::optional<rtl::TFolderStamp>& stamp = pending.Stamp;
+    // The base, or a folder whose stamp proved nothing when it was found, is stamped now.
+    const bool stampWhenOpened = FKept && !stamp;
+    const FindHandle handle(
+        rtl::FindFirstFile(folder, entry, &error, {.Stamp = stampWhenOpened ? &stamp : nullptr}));
     folder.resize(prefix);
     if (!handle) {
         FUnlistedDirs.push_back(folder.substr(0, reportedLength));
@@ -188,7 +192,7 @@ void TSearchDir::ListFolder(std::string folder, bool& Continue) {
             rtl::Abort();
         }
         if (!IgnoreSubDir && !entry.IsSymbolicLink()) {
-            Enqueue(name, entry.FileId());
+            Enqueue(name, &entry);
         }
     } while (rtl::FindNextFile(handle.get(), entry, &error));
     if (error) {
@@ -199,17 +203,17 @@ void TSearchDir::ListFolder(std::string folder, bool& Continue) {
     }
 }
 
-void TSearchDir::Enqueue(const std::string& folder, const std::optional<rtl::TFileId>& id) {
+void TSearchDir::Enqueue(const std::string& folder, const rtl::TFindData* entry) {
+    const std::optional<rtl::TFileId> id = entry ? entry->FileId() : rtl::GetFileId(folder);
     // A folder that cannot be identified cannot be opened either; its listing will fail.
-    if (!id) {
-        FPendingDirs.push_back(folder);
-        return;
+    if (id) {
+        const qsizetype before = FEnteredDirs.size();
+        FEnteredDirs.insert(*id);
+        if (FEnteredDirs.size() == before) {
+            return;
+        }
     }
-    const qsizetype before = FEnteredDirs.size();
-    FEnteredDirs.insert(*id);
-    if (FEnteredDirs.size() != before) {
-        FPendingDirs.push_back(folder);
-    }
+    FPendingDirs.push_back({folder, FKept && entry ? entry->FolderStamp() : std::nullopt});
 }
 
 // ---- TSearchFile ----

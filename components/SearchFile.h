@@ -103,19 +103,28 @@ class TSearchDir : public classes::TComponent {
                         bool& Continue);
 
   private:
+    // A folder found, and for a finder's walk its stamp when found.
+    struct TPendingDir {
+        std::string Path;
+        std::optional<rtl::TFolderStamp> Stamp;
+    };
+
     void ReportBase(const std::string& base, bool isDirectory, bool& Continue);
-    void ListFolder(std::string folder, bool& Continue);
-    void Enqueue(const std::string& folder, const std::optional<rtl::TFileId>& id);
+    void ListFolder(TPendingDir folder, bool& Continue);
+    void Enqueue(const std::string& folder, const rtl::TFindData* entry);
 
     // The walk of a finder keeps, of each folder it reads to the end while its stamp proves the
     // reading, the entries that FKeepMask matches, for the finder's own search of that folder.
+    // The stamp is the one its parent's listing found, or when that proves nothing (the base
+    // has none) the one taken when it is opened: a change in between only makes the finder read
+    // the folder again.
     friend class TSearchFile;
     const rtl::TFileMask* FKeepMask = nullptr;
     std::vector<TKeptListing>* FKept = nullptr;
 
     std::string FBaseDir;
     TSearchDirEvent FOnFind;
-    std::deque<std::string> FPendingDirs;  // found but not yet listed
+    std::deque<TPendingDir> FPendingDirs;  // found but not yet listed
     bool FSearching = false;
     std::vector<std::string> FUnlistedDirs;
     QSet<rtl::TFileId> FEnteredDirs;  // entered or queued to be, in this walk
@@ -133,9 +142,9 @@ class TSearchDir : public classes::TComponent {
 // matches and the folder's stamp (identity, modification and status-change times), and the
 // entry phase takes them from there while a look at the folder shows the same stamp, so that a
 // handler's changes are seen. This assumes that the file system stamps every change of a folder
-// with its clock: a folder changed within the clock's last tick (two seconds where it keeps whole
-// seconds) when the walk reads it, and any folder searched with another mask than the walk kept
-// for (a handler changed SearchName), is read again.
+// with the system's clock: a folder changed within the clock's last tick (two seconds where the
+// file system keeps whole seconds) before the walk stamps it, and any folder searched with another
+// mask than the walk kept for (a handler changed SearchName), is read again.
 class TSearchFile : public classes::TComponent {
   public:
     explicit TSearchFile(classes::TComponent* AOwner);

@@ -16,8 +16,9 @@ namespace rtl {
 
 namespace {
 
-constexpr unsigned kStatxMask =
-    STATX_TYPE | STATX_MODE | STATX_INO | STATX_SIZE | STATX_ATIME | STATX_MTIME | STATX_BTIME;
+constexpr unsigned kStatxMask = STATX_TYPE | STATX_MODE | STATX_INO | STATX_SIZE | STATX_ATIME |
+                                STATX_MTIME | STATX_CTIME | STATX_BTIME;
+constexpr unsigned kStampMask = STATX_INO | STATX_MTIME | STATX_CTIME;
 constexpr std::size_t kListingBuffer = 32 * 1024;
 constexpr std::int64_t kNsecPerSec = 1'000'000'000;
 
@@ -37,11 +38,14 @@ std::int64_t Nanoseconds(const struct timespec& time) {
     return time.tv_sec * kNsecPerSec + time.tv_nsec;
 }
 
-std::optional<TFolderStamp> StampAt(int dirFd, const char* path, int flags) {
-    constexpr unsigned mask = STATX_INO | STATX_MTIME | STATX_CTIME;
-    struct statx st {};
-    if (::statx(dirFd, path, flags | AT_STATX_SYNC_AS_STAT, mask, &st) != 0 ||
-        (st.stx_mask & mask) != mask) {
+std::int64_t Now() {
+    struct timespec now {};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    return Nanoseconds(now);
+}
+
+std::optional<TFolderStamp> StampOf(const struct statx& st) {
+    if ((st.stx_mask & kStampMask) != kStampMask) {
         return std::nullopt;
     }
     return TFolderStamp{{makedev(st.stx_dev_major, st.stx_dev_minor), st.stx_ino},
@@ -49,21 +53,29 @@ std::optional<TFolderStamp> StampAt(int dirFd, const char* path, int flags) {
                         Nanoseconds(st.stx_ctime)};
 }
 
-// The stamp of the open folder `fd` when it proves a listing read from now on (TFindOptions).
-std::optional<TFolderStamp> ListingStamp(int fd) {
-    // The clock first: any change after the stamp is taken gets a time at least this.
-    struct timespec now {};
-    struct timespec tick {};
-    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
-    ::clock_getres(CLOCK_REALTIME_COARSE, &tick);
-    const std::optional<TFolderStamp> stamp = StampAt(fd, "", AT_EMPTY_PATH);
+std::optional<TFolderStamp> StampAt(int dirFd, const char* path, int flags) {
+    struct statx st {};
+    if (::statx(dirFd, path, flags | AT_STATX_SYNC_AS_STAT, kStampMask, &st) != 0) {
+        return std::nullopt;
+    }
+    return StampOf(st);
+}
+
+// `stamp` when, taken at the clock's `now`, it proves a listing read from then on (TFindOptions).
+std::optional<TFolderStamp> Proving(const std::optional<TFolderStamp>& stamp, std::int64_t now) {
     if (!stamp) {
         return std::nullopt;
     }
-    // Times without fractions come from a file system that keeps whole (or even) seconds.
+    // Any change after `now` gets a time at least `now` less one tick of the clock; times without
+    // fractions come from a file system that keeps whole (or even) seconds.
     const bool coarse =
         stamp->ModifiedNsec % kNsecPerSec == 0 || stamp->ChangedNsec % kNsecPerSec == 0;
-    const std::int64_t settled = Nanoseconds(now) - (coarse ? 2 * kNsecPerSec : Nanoseconds(tick));
+    static const std::int64_t tick = [] {
+        struct timespec resolution {};
+        ::clock_getres(CLOCK_REALTIME_COARSE, &resolution);
+        return Nanoseconds(resolution);
+    }();
+    const std::int64_t settled = now - (coarse ? 2 * kNsecPerSec : tick);
     if (stamp->ModifiedNsec >= settled || stamp->ChangedNsec >= settled) {
         return std::nullopt;
     }
@@ -166,6 +178,7 @@ void TFindData::Reset(std::string_view name, unsigned char type, int dirFd) {
 
 const struct statx* TFindData::Examine() const {
     if (FExamined == TExamined::No) {
+        FExaminedAt = Now();
         FExamined =
             StatxFollowing(FDirFd, FName.c_str(), FStat) ? TExamined::Yes : TExamined::Failed;
     }
@@ -231,6 +244,14 @@ std::optional<TFileId> TFindData::FileId() const {
     return TFileId{makedev(st->stx_dev_major, st->stx_dev_minor), st->stx_ino};
 }
 
+std::optional<TFolderStamp> TFindData::FolderStamp() const {
+    const struct statx* st = Examine();
+    if (!st || !S_ISDIR(st->stx_mode)) {
+        return std::nullopt;
+    }
+    return Proving(StampOf(*st), FExaminedAt);
+}
+
 THandle FindFirstFile(const std::string& pattern, TFindData& data, std::error_code* error,
                       const TFindOptions& options) {
     const auto cut = pattern.rfind('/');
@@ -258,7 +279,9 @@ THandle FindFirstFile(const std::string& pattern, TFindData& data, std::error_co
     }
     auto state = std::make_unique<TFindState>(fd, mask);
     if (options.Stamp) {
-        *options.Stamp = ListingStamp(fd);
+        // The clock first: the stamp then shows every change made after it was read.
+        const std::int64_t now = Now();
+        *options.Stamp = Proving(StampAt(fd, "", AT_EMPTY_PATH), now);
     }
     std::error_code listing;
     if (!state->Next(data, &listing)) {
@@ -311,6 +334,7 @@ bool FindEntry(const std::string& path, TFindData& data, std::error_code* error)
         FailSearch(error, ENOENT);
         return false;
     }
+    data.FExaminedAt = Now();
     if (!StatxFollowing(AT_FDCWD, path.c_str(), data.FStat)) {
         FailSearch(error, errno);
         return false;

@@ -61,6 +61,9 @@ class TFindData {
     std::optional<TFileTime> LastWriteTime() const;
     std::optional<TFileTime> LastAccessTime() const;
     std::optional<TFileId> FileId() const;
+    // For a directory: its stamp as its examination found it, when that proves a listing read
+    // from then on (TFindOptions::Stamp); none otherwise.
+    std::optional<TFolderStamp> FolderStamp() const;
     // The entry as the listing gave it, to search for it again with FindFirstKept.
     TListedEntry Listed() const { return {FName, FType}; }
 
@@ -76,6 +79,7 @@ class TFindData {
     mutable unsigned char FType = 0;  // d_type of the listing, or of an examination when unknown
     int FDirFd = -1;
     mutable TExamined FExamined = TExamined::No;
+    mutable std::int64_t FExaminedAt = 0;  // the clock just before the examination
     mutable struct statx FStat {};
 };
 

@@ -340,3 +340,14 @@ TEST(SearchFile, LinksToFoldersAreNotSearchedThrough) {
     EXPECT_TRUE(Finder(finder, T + "/shortcut", "*.txt", true, recorder, false).Search());
     EXPECT_EQ(recorder.Files(), NameSet{T + "/shortcut/z.txt"});
 }
+
+// The walk keeps the entries for the mask the search started with; a handler that changes the
+// mask before the entries are listed gets what the new mask finds.
+TEST(SearchFile, MaskChangedInTheFolderPhaseIsUsedForTheEntries) {
+    Tree t;
+    TSearchFile finder(nullptr);
+    FileRecorder recorder;
+    recorder.during = [&](const std::string&) { finder.SetSearchName("*.LOG"); };
+    EXPECT_TRUE(Finder(finder, t.base, "*.txt", true, recorder, true).Search());
+    EXPECT_EQ(recorder.Files(), NameSet{t.base + "/b.log"});
+}
