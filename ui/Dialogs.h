@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+class QUrl;
+
 namespace verzano::ui {
 
 // Every question and dialog of the window, in one place: the Qt implementation in the program, a
@@ -17,6 +19,8 @@ class Dialogs : public Host {
     // The standard error dialog, titled with the application's title.
     virtual void ShowException(std::string_view message) = 0;
     virtual void Beep() = 0;
+    // Opens a file or a web address with the desktop's handler for it; nothing is reported.
+    virtual void OpenWithDesktop(const QUrl& url) = 0;
 };
 
 }  // namespace verzano::ui

@@ -4,6 +4,7 @@
 #include "CollectFolderNames.h"
 #include "CreateFolders.h"
 #include "FileDialog.h"
+#include "FindReplaceDialog.h"
 #include "ListEdit.h"
 #include "ListEditor.h"
 #include "SortedListModel.h"
@@ -93,6 +94,14 @@ TMainForm1::TMainForm1(Dialogs& dialogs, const QStringList& arguments, QWidget* 
         QStringLiteral("テキストファイル (*.txt)|*.txt|すべてのファイル (*.*)|*.*");
     OpenDialog1->DefaultExt = QStringLiteral("txt");
     OpenDialog1->FileName = QString::fromUtf8(kUnnamedDocument);
+
+    FindDialog1 = new FindReplaceDialog(FindReplaceDialog::Kind::Find, this);
+    FindDialog1->setObjectName(QStringLiteral("FindDialog1"));
+    connect(FindDialog1, &FindReplaceDialog::Find, this, &TMainForm1::FindDialog1Find);
+    ReplaceDialog1 = new FindReplaceDialog(FindReplaceDialog::Kind::Replace, this);
+    ReplaceDialog1->setObjectName(QStringLiteral("ReplaceDialog1"));
+    connect(ReplaceDialog1, &FindReplaceDialog::Find, this, &TMainForm1::ReplaceDialog1Find);
+    connect(ReplaceDialog1, &FindReplaceDialog::Replace, this, &TMainForm1::ReplaceDialog1Replace);
 
     // The client area is 384 pixels wide; with a frame that makes the window 400 x 480.
     resize(384, 446);

@@ -24,6 +24,7 @@ class QToolButton;
 namespace verzano::ui {
 
 class FileDialog;
+class FindReplaceDialog;
 class ListEditor;
 class SortedListModel;
 class StatusBar;
@@ -107,6 +108,8 @@ class TMainForm1 : public QMainWindow {
     QListView* ListBox1;
     std::unique_ptr<components::TSearchDir> SearchDir1;
     FileDialog* OpenDialog1;
+    FindReplaceDialog* FindDialog1;
+    FindReplaceDialog* ReplaceDialog1;
 
     // Handlers.
     void SelectAll1Click();
@@ -126,6 +129,13 @@ class TMainForm1 : public QMainWindow {
     void Memo1Change();
     void FormCreate(const QStringList& arguments);
     void L1Click();
+    void Find1Click();
+    void FindDialog1Find();
+    void Replace1Click();
+    void ReplaceDialog1Find();
+    void ReplaceDialog1Replace();
+    void G2Click();
+    void A2Click();
 
     const rtl::TextFileFormat& DocumentFormat() const { return documentFormat_; }
 
@@ -142,6 +152,11 @@ class TMainForm1 : public QMainWindow {
     void LoadDocument(const QString& fileName);
     void JoinNumbers(JoinPosition position);
     void JoinTyped(JoinPosition position);
+    // Where the find and replace dialogs open: at the editor's top-right corner, taken in the
+    // window's client area and used as a screen point.
+    QPoint DialogPosition() const;
+    void FindFromSelection(const QString& text);
+    void ShowNotFound(const QString& text);
 
     int FCaretLine = 0;
     QString FProgramDir;

@@ -18,6 +18,7 @@ class QtDialogs : public Dialogs {
     void OpenFolder(const std::string& folder) override;
     void ShowException(std::string_view message) override;
     void Beep() override;
+    void OpenWithDesktop(const QUrl& url) override;
 };
 
 }  // namespace verzano::ui

@@ -50,4 +50,8 @@ void ScriptedDialogs::Beep() {
     ++beeps;
 }
 
+void ScriptedDialogs::OpenWithDesktop(const QUrl& url) {
+    openedUrls.push_back(url);
+}
+
 }  // namespace verzano::test

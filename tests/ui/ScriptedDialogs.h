@@ -3,6 +3,8 @@
 #include "Dialogs.h"
 #include "ScriptedHost.h"
 
+#include <QUrl>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,6 +20,8 @@ class ScriptedDialogs : public ui::Dialogs {
     ScriptedHost script;
     std::vector<std::string> exceptions;
     int beeps = 0;
+    // What was handed to the desktop to open.
+    std::vector<QUrl> openedUrls;
     // Runs inside every confirmation question, before it is answered.
     std::function<void()> whileAsking;
 
@@ -31,6 +35,7 @@ class ScriptedDialogs : public ui::Dialogs {
     void OpenFolder(const std::string& folder) override;
     void ShowException(std::string_view message) override;
     void Beep() override;
+    void OpenWithDesktop(const QUrl& url) override;
 };
 
 }  // namespace verzano::test
