@@ -19,7 +19,8 @@ case "${1:-run}" in
     # the figures' scripts.
     # The list codec's fuzz target: clang with libFuzzer.
     test) packages+=(libgtest-dev libgmock-dev clang-format git xvfb xauth
-                     hyperfine strace time python3 clang libclang-rt-14-dev) ;;
+                     hyperfine strace time python3 clang libclang-rt-14-dev
+                     desktop-file-utils) ;;
     *) echo "usage: scripts/deps.sh [run|test]" >&2; exit 2 ;;
 esac
 

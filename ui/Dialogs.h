@@ -9,6 +9,8 @@
 
 #include <string_view>
 
+class QUrl;
+
 namespace verzano::ui {
 
 class FileDialog;
@@ -28,6 +30,8 @@ class Dialogs : public Host {
     virtual std::optional<CollectOptions> AskCollectOptions() = 0;
     // Shows `dialog` (see FileDialog::Execute): the chosen path, or empty when cancelled.
     virtual QString ExecuteFileDialog(const FileDialog& dialog) = 0;
+    // Opens a file or a web address with the desktop's handler for it; nothing is reported.
+    virtual void OpenWithDesktop(const QUrl& url) = 0;
 };
 
 }  // namespace verzano::ui

@@ -196,7 +196,7 @@ QIcon CreateButtonGlyph() {
 }
 
 QIcon ApplicationIcon() {
-    return Drawn(PaintCreate, {16, 32, 48, 64});
+    return Drawn(PaintCreate, {16, 32, 48, 64, 128, 256});
 }
 
 }  // namespace verzano::ui

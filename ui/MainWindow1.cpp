@@ -4,6 +4,7 @@
 #include "CollectFolderNames.h"
 #include "CreateFolders.h"
 #include "FileDialog.h"
+#include "FindReplaceDialog.h"
 #include "ListEdit.h"
 #include "ListEditor.h"
 #include "MessagesAfterwards.h"
@@ -99,6 +100,14 @@ TMainForm1::TMainForm1(Dialogs& dialogs, const QStringList& arguments, QWidget* 
     SaveDialog1->Title = QStringLiteral("保存");
     SaveDialog1->Filter = QStringLiteral("テキストファイル (*.txt)|*.txt");
     SaveDialog1->DefaultExt = QStringLiteral("txt");
+
+    FindDialog1 = new FindReplaceDialog(FindReplaceDialog::Kind::Find, this);
+    FindDialog1->setObjectName(QStringLiteral("FindDialog1"));
+    connect(FindDialog1, &FindReplaceDialog::Find, this, &TMainForm1::FindDialog1Find);
+    ReplaceDialog1 = new FindReplaceDialog(FindReplaceDialog::Kind::Replace, this);
+    ReplaceDialog1->setObjectName(QStringLiteral("ReplaceDialog1"));
+    connect(ReplaceDialog1, &FindReplaceDialog::Find, this, &TMainForm1::ReplaceDialog1Find);
+    connect(ReplaceDialog1, &FindReplaceDialog::Replace, this, &TMainForm1::ReplaceDialog1Replace);
 
     // The client area is 384 pixels wide; with a frame that makes the window 400 x 480.
     resize(384, 446);

@@ -24,6 +24,7 @@ class QToolButton;
 namespace verzano::ui {
 
 class FileDialog;
+class FindReplaceDialog;
 class ListEditor;
 class SortedListModel;
 class StatusBar;
@@ -118,6 +119,8 @@ class TMainForm1 : public QMainWindow {
     std::unique_ptr<components::TSearchDir> SearchDir1;
     FileDialog* OpenDialog1;
     FileDialog* SaveDialog1;
+    FindReplaceDialog* FindDialog1;
+    FindReplaceDialog* ReplaceDialog1;
 
     // Handlers.
     void SelectAll1Click();
@@ -146,6 +149,13 @@ class TMainForm1 : public QMainWindow {
     void Outline1Click();
     // Dropped files, in the order given.
     void WMDropFiles(const QStringList& files);
+    void Find1Click();
+    void FindDialog1Find();
+    void Replace1Click();
+    void ReplaceDialog1Find();
+    void ReplaceDialog1Replace();
+    void G2Click();
+    void A2Click();
 
     // The encoding and line breaks the document is saved with.
     const ListFormat& DocumentFormat() const { return documentFormat_; }
@@ -173,6 +183,11 @@ class TMainForm1 : public QMainWindow {
     void JoinNumbers(JoinPosition position);
     void JoinTyped(JoinPosition position);
     void Collect(const CollectOptions& options);
+    // Where the find and replace dialogs open: at the editor's top-right corner, taken in the
+    // window's client area and used as a screen point.
+    QPoint DialogPosition() const;
+    void FindFromSelection(const QString& text);
+    void ShowNotFound(const QString& text);
 
     int FCaretLine = 0;
     QString FProgramDir;

@@ -136,12 +136,12 @@ void TMainForm1::BuildMenus() {
     Paste1 = actionItem(Edit2, "Paste1", "貼り付け(&P)", "貼り付け", EditPaste1);
     L1 = item(Edit2, "L1", "削除(&L)", QKeySequence(Qt::Key_Delete), "削除", &TMainForm1::L1Click);
     N2 = AddSeparator(Edit2, "N2");
-    Find1 =
-        item(Edit2, "Find1", "検索(&F)...", QKeySequence(Qt::CTRL | Qt::Key_F), "検索", nullptr);
-    FindNext1 =
-        item(Edit2, "FindNext1", "次を検索(&N)", QKeySequence(Qt::Key_F3), "次を検索", nullptr);
-    Replace1 =
-        item(Edit2, "Replace1", "置換(&R)...", QKeySequence(Qt::CTRL | Qt::Key_H), "置換", nullptr);
+    Find1 = item(Edit2, "Find1", "検索(&F)...", QKeySequence(Qt::CTRL | Qt::Key_F), "検索",
+                 &TMainForm1::Find1Click);
+    FindNext1 = item(Edit2, "FindNext1", "次を検索(&N)", QKeySequence(Qt::Key_F3), "次を検索",
+                     &TMainForm1::FindDialog1Find);
+    Replace1 = item(Edit2, "Replace1", "置換(&R)...", QKeySequence(Qt::CTRL | Qt::Key_H), "置換",
+                    &TMainForm1::Replace1Click);
     N10 = AddSeparator(Edit2, "N10");
     SelectAll1 = item(Edit2, "SelectAll1", "すべて選択(&A)", QKeySequence(Qt::CTRL | Qt::Key_A),
                       "すべて選択", &TMainForm1::SelectAll1Click);
@@ -177,9 +177,10 @@ void TMainForm1::BuildMenus() {
 
     Help1 = AddMenu(this, bar, "Help1", "ヘルプ(&H)", "ヘルプ");
     G2 = item(Help1, "G2", "ユーザーズガイド(&G)", QKeySequence(Qt::Key_F1), "ユーザーズガイド",
-              nullptr);
+              &TMainForm1::G2Click);
     N11 = AddSeparator(Help1, "N11");
-    A2 = item(Help1, "A2", "インフォメーション(&I)...", none, "インフォメーション", nullptr);
+    A2 = item(Help1, "A2", "インフォメーション(&I)...", none, "インフォメーション",
+              &TMainForm1::A2Click);
 }
 
 void TMainForm1::BuildToolBar() {

@@ -92,6 +92,10 @@ void QtDialogs::OpenFolder(const std::string& folder) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(Q(folder)));
 }
 
+void QtDialogs::OpenWithDesktop(const QUrl& url) {
+    QDesktopServices::openUrl(url);
+}
+
 void QtDialogs::ShowException(std::string_view message) {
     QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), Q(message),
                     QMessageBox::NoButton, Owner());

@@ -20,6 +20,7 @@ class QtDialogs : public Dialogs {
     void Beep() override;
     std::optional<CollectOptions> AskCollectOptions() override;
     QString ExecuteFileDialog(const FileDialog& dialog) override;
+    void OpenWithDesktop(const QUrl& url) override;
 };
 
 }  // namespace verzano::ui

@@ -79,4 +79,8 @@ QString ScriptedDialogs::ExecuteFileDialog(const ui::FileDialog& dialog) {
     return file;
 }
 
+void ScriptedDialogs::OpenWithDesktop(const QUrl& url) {
+    openedUrls.push_back(url);
+}
+
 }  // namespace verzano::test

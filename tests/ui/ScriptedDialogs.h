@@ -5,6 +5,8 @@
 #include "ScriptedHost.h"
 
 #include <deque>
+#include <QUrl>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -35,6 +37,8 @@ class ScriptedDialogs : public ui::Dialogs {
     std::vector<Shown> fileDialogs;
     // Each confirmation question asked, with the number of beeps before it.
     std::vector<int> beepsAtQuestion;
+    // What was handed to the desktop to open.
+    std::vector<QUrl> openedUrls;
     // Runs inside every confirmation question, before it is answered.
     std::function<void()> whileAsking;
     // Runs inside every plain message, while it is shown.
@@ -53,6 +57,7 @@ class ScriptedDialogs : public ui::Dialogs {
     // Takes the next of `collectOptions`; an empty entry is a cancel.
     std::optional<CollectOptions> AskCollectOptions() override;
     QString ExecuteFileDialog(const ui::FileDialog& dialog) override;
+    void OpenWithDesktop(const QUrl& url) override;
 };
 
 }  // namespace verzano::test
