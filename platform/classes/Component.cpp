@@ -4,8 +4,18 @@
 
 namespace classes {
 
-const TComponentClass TComponent::ClassInfo{
-    "TComponent", nullptr, {}, [](TComponent* owner) { return new TComponent(owner); }};
+namespace {
+
+const TPropInfo kComponentProperties[] = {
+    {"Tag", TPropValue(std::int64_t{0}), ReadProperty<TComponent, &TComponent::Tag>,
+     WriteProperty<TComponent, &TComponent::SetTag>},
+};
+
+}  // namespace
+
+const TPersistentClass TComponent::ClassInfo{
+    "TComponent", &TPersistent::ClassInfo, kComponentProperties,
+    [](TComponent* owner) { return new TComponent(owner); }};
 
 TComponent::TComponent(TComponent* AOwner) : FOwner(AOwner) {
     if (FOwner) {
@@ -14,6 +24,7 @@ TComponent::TComponent(TComponent* AOwner) : FOwner(AOwner) {
 }
 
 TComponent::~TComponent() {
+    FComponentState |= csDestroying;
     // Each one is taken off the list before it is freed, so its own destructor finds nothing of
     // itself left to remove.
     while (!FComponents.empty()) {
@@ -31,5 +42,11 @@ TComponent::~TComponent() {
 TComponent* TComponent::Components(int index) const {
     return FComponents.at(static_cast<std::size_t>(index));
 }
+
+void TComponent::Loaded() {
+    FComponentState &= ~csLoading;
+}
+
+void TComponent::SetParentComponent(TComponent*) {}
 
 }  // namespace classes
