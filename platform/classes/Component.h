@@ -32,8 +32,8 @@ class TComponent : public TPersistent {
 
     const std::string& Name() const { return FName; }
     void SetName(std::string value) { FName = std::move(value); }
-    std::int64_t Tag() const { return FTag; }
-    void SetTag(std::int64_t value) { FTag = value; }
+    std::int32_t Tag() const { return FTag; }
+    void SetTag(std::int32_t value) { FTag = value; }
     std::uint8_t ComponentState() const { return FComponentState; }
 
     // Called once a form file's values are all read, for every component the reading made (and
@@ -56,7 +56,7 @@ class TComponent : public TPersistent {
     TComponent* FOwner;
     std::vector<TComponent*> FComponents;
     std::string FName;
-    std::int64_t FTag = 0;
+    std::int32_t FTag = 0;
     std::uint8_t FComponentState = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -326,7 +327,15 @@ TPropValue ReadValue(Parser& parser, const TPropInfo& prop, const TPersistent& o
         }
         return word == "True";
     }
-    return numeric ? parser.Number() : IdentValue(parser, prop, parser.Ident());
+    if (!numeric) {
+        return IdentValue(parser, prop, parser.Ident());
+    }
+    // Every integer property is 32 bits wide; a bigger number would be cut, not stored.
+    const std::int64_t number = parser.Number();
+    if (number < INT32_MIN || number > INT32_MAX) {
+        parser.Fail("number out of range for " + std::string(prop.Name));
+    }
+    return number;
 }
 
 }  // namespace
@@ -363,6 +372,10 @@ class TFormReader {
   private:
     // The word "object" has been read.
     void ReadObject(TComponent* enclosing) {
+        constexpr int kMaxDepth = 64;
+        if (++FDepth > kMaxDepth) {
+            FParser.Fail("objects nested too deep");
+        }
         std::string name = FParser.Ident();
         std::string className = name;
         if (FParser.Peek() == ':') {
@@ -394,6 +407,7 @@ class TFormReader {
         for (;;) {
             const std::string word = FParser.Ident();
             if (word == "end") {
+                --FDepth;
                 return;
             }
             if (word == "object") {
@@ -435,6 +449,7 @@ class TFormReader {
     Parser FParser;
     TComponent& FRoot;
     std::vector<TComponent*> FMade;
+    int FDepth = 0;
 };
 
 std::string WriteComponentText(const TComponent& root) {

@@ -2,7 +2,12 @@
 
 #include "controls/Control.h"
 
+#include <cstdint>
+
 namespace controls {
+
+// Where a button's glyph stands beside its caption.
+enum TButtonLayout : std::uint8_t { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
 
 // The platform's speed button: a flat button that can be one of a group of buttons with the
 // same GroupIndex on one parent, at most one of them down.

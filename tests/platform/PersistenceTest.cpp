@@ -126,6 +126,7 @@ TEST(FormFile, StoresWhatDiffersAndReadsItBack) {
     a->Font()->SetColor(graphics::clRed);
     a->Font()->SetStyle(graphics::fsBold | graphics::fsItalic);
     b->SetCount(-7);
+    b->SetText(std::string("nul\0here\xff\xfe#'", 12));
     b->SetColour(graphics::clBtnHighlight);
     b->Picture()->SetWidth(2);
     b->Picture()->SetHeight(1);
@@ -144,7 +145,7 @@ TEST(FormFile, StoresWhatDiffersAndReadsItBack) {
               "    Font.Style = [fsBold, fsItalic]\n"
               "    object B: TThing\n"
               "      Count = -7\n"
-              "      Text = ''\n"
+              "      Text = 'nul'#0'here\xff\xfe#'''\n"
               "      Colour = clBtnHighlight\n"
               "      Picture.Data = {\n"
               "        0200000001000000010000000000002000000000EFCDAB00}\n"
@@ -175,12 +176,21 @@ TEST(FormFile, ABadTextFreesWhatItMadeAndSaysWhere) {
         "object R: TThing\n  Picture.Data = {0102}\nend\n",
         "object R: TOther\nend\n",
         "object R: TThing\n  object A: TThing\n  end\n",
+        "object R: TThing\n  Count = 2147483648\nend\n",
     };
     for (const char* text : bad) {
         TThing root(nullptr);
         EXPECT_THROW(ReadComponentText(text, root), EReadError) << text;
         EXPECT_EQ(root.ComponentCount(), 0) << text;
     }
+    std::string deep = "object R: TThing\n";
+    for (int i = 0; i < 100000; ++i) {
+        deep += "object A: TThing\n";
+    }
+    TThing deepRoot(nullptr);
+    EXPECT_THROW(ReadComponentText(deep, deepRoot), EReadError);
+    EXPECT_EQ(deepRoot.ComponentCount(), 0);
+
     TThing root(nullptr);
     try {
         ReadComponentText("object R: TThing\n\n  Count = x\nend\n", root);
