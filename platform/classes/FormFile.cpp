@@ -195,6 +195,10 @@ class Parser {
             Fail("number expected");
         }
         FPos += static_cast<std::size_t>(end - first);
+        // Wider than any property: refused here, before the sign could overflow.
+        if (magnitude > 0xFFFFFFFFu) {
+            Fail("number out of range");
+        }
         return negative ? -static_cast<std::int64_t>(magnitude)
                         : static_cast<std::int64_t>(magnitude);
     }

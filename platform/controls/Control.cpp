@@ -219,6 +219,18 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     FWidth = width;
     FHeight = height;
     Invalidate();
+    if (FAlign != alNone && FParent) {
+        FParent->AlignControls();
+    }
+}
+
+void TControl::SetAlign(TAlign value) {
+    if (value != FAlign) {
+        FAlign = value;
+        if (FParent) {
+            FParent->AlignControls();
+        }
+    }
 }
 
 TPoint TControl::ScreenToClient(TPoint screen) const {

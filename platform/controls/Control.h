@@ -126,7 +126,8 @@ class TControl : public classes::TComponent {
     void SetFont(const graphics::TFont* value) { FFont->Assign(value); }
 
     TAlign Align() const { return FAlign; }
-    void SetAlign(TAlign value) { FAlign = value; }
+    // A change has the parent align its controls again.
+    void SetAlign(TAlign value);
     TAnchors Anchors() const { return FAnchors; }
     void SetAnchors(TAnchors value) { FAnchors = value; }
     TBiDiMode BiDiMode() const { return FBiDiMode; }

@@ -197,6 +197,9 @@ void TWinControl::InsertControl(TControl* control) {
         control->FShowHint = ShowHint();
     }
     control->Invalidate();
+    if (control->Align() != alNone) {
+        AlignControls();
+    }
 }
 
 void TWinControl::RemoveControl(TControl* control) {
@@ -216,6 +219,9 @@ void TWinControl::RemoveControl(TControl* control) {
     if (auto* window = dynamic_cast<TWinControl*>(control); window && window->FHandle) {
         window->FHandle->hide();
         window->FHandle->setParent(nullptr);
+    }
+    if (control->Align() != alNone) {
+        AlignControls();
     }
 }
 
@@ -252,6 +258,7 @@ void TWinControl::SetBounds(int left, int top, int width, int height) {
         }
     }
     ResizeBuffer();
+    AlignControls();
 }
 
 void TWinControl::SetParent(TWinControl* value) {
@@ -357,8 +364,75 @@ void TWinControl::PaintWindow(const TRect& rect) {
 }
 
 void TWinControl::HostResized(int width, int height) {
+    const int dx = width - Width();
+    const int dy = height - Height();
     TControl::SetBounds(Left(), Top(), width, height);
     ResizeBuffer();
+    if (dx == 0 && dy == 0) {
+        return;
+    }
+    for (std::size_t i = 0; i < FControls.size(); ++i) {
+        TControl* c = FControls[i];
+        if (c->Align() != alNone) {
+            continue;
+        }
+        const TAnchors a = c->Anchors();
+        int left = c->Left();
+        int top = c->Top();
+        int w = c->Width();
+        int h = c->Height();
+        if (a & akRight) {
+            (a & akLeft) ? w += dx : left += dx;
+        }
+        if (a & akBottom) {
+            (a & akTop) ? h += dy : top += dy;
+        }
+        c->SetBounds(left, top, w, h);
+    }
+    AlignControls();
+}
+
+void TWinControl::AlignControls() {
+    if (FAligning) {
+        return;
+    }
+    FAligning = true;
+    struct Done {
+        bool& aligning;
+        ~Done() { aligning = false; }
+    } done{FAligning};
+    TRect rest = GetClientRect();
+    for (const TAlign align : {alTop, alBottom, alLeft, alRight, alClient}) {
+        for (std::size_t i = 0; i < FControls.size(); ++i) {
+            TControl* c = FControls[i];
+            if (c->Align() != align || !c->Visible()) {
+                continue;
+            }
+            const int w = c->Width();
+            const int h = c->Height();
+            switch (align) {
+                case alTop:
+                    c->SetBounds(rest.Left, rest.Top, rest.Width(), h);
+                    rest.Top += c->Height();
+                    break;
+                case alBottom:
+                    c->SetBounds(rest.Left, rest.Bottom - h, rest.Width(), h);
+                    rest.Bottom -= c->Height();
+                    break;
+                case alLeft:
+                    c->SetBounds(rest.Left, rest.Top, w, rest.Height());
+                    rest.Left += c->Width();
+                    break;
+                case alRight:
+                    c->SetBounds(rest.Right - w, rest.Top, w, rest.Height());
+                    rest.Right -= c->Width();
+                    break;
+                default:
+                    c->SetBounds(rest.Left, rest.Top, rest.Width(), rest.Height());
+                    break;
+            }
+        }
+    }
 }
 
 void TWinControl::RouteMouse(std::uint32_t msg, TShiftState shift, TPoint client) {

@@ -28,6 +28,10 @@ class THostWidget;
 // the last gets CM_MOUSELEAVE and the new one CM_MOUSEENTER, as long as no control holds the
 // capture (or the capturing control is the one concerned).
 //
+// Size: when the window's size changes, the controls are aligned (AlignControls), and a control
+// anchored to the right or bottom edge keeps its distance to it, growing when it is anchored to
+// the opposite edge too.
+//
 // Keys: a key with a character is offered to the controls as CM_DIALOGCHAR (Broadcast) and goes
 // to the widget only when none takes it.
 class TWinControl : public TControl {
@@ -66,6 +70,10 @@ class TWinControl : public TControl {
     void Update();
     // Asks for a repaint of a part of the window, in client coordinates.
     void InvalidateRect(const TRect& rect);
+    // Places the controls whose Align is set: the top ones first, along the top edge of what is
+    // left of the client area, then the bottom, left and right ones, then the client ones over
+    // the rest; each group in the order of Controls.
+    void AlignControls();
 
     const classes::TPersistentClass& ClassType() const override { return ClassInfo; }
     static const classes::TPersistentClass ClassInfo;
@@ -83,6 +91,7 @@ class TWinControl : public TControl {
     QImage FBuffer;
     TRect FPaintClip;
     bool FPainting = false;
+    bool FAligning = false;
     graphics::TColor FColor = graphics::clBtnFace;
     std::vector<TControl*> FControls;
 };

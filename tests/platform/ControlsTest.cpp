@@ -216,6 +216,28 @@ TEST_F(Window, SpeedButtonsOfAGroupReleaseEachOther) {
     EXPECT_FALSE(outside->Down());
 }
 
+TEST_F(Window, AlignsAndAnchorsItsControlsWhenResized) {
+    auto* top = new TProbe(&window, "top", graphics::clRed);
+    top->SetBounds(0, 0, 10, 8);
+    top->SetParent(&window);
+    top->SetAlign(alTop);
+    auto* client = new TProbe(&window, "client", graphics::clRed);
+    client->SetParent(&window);
+    client->SetAlign(alClient);
+    auto* left = new TProbe(&window, "left", graphics::clRed);
+    left->SetBounds(0, 0, 7, 1);
+    left->SetAlign(alLeft);
+    left->SetParent(&window);
+    a->SetAnchors(akLeft | akTop | akRight);
+    b->SetAnchors(akRight | akBottom);
+    W()->resize(120, 70);
+    EXPECT_EQ(top->BoundsRect(), (TRect{0, 0, 120, 8}));
+    EXPECT_EQ(left->BoundsRect(), (TRect{0, 8, 7, 70}));
+    EXPECT_EQ(client->BoundsRect(), (TRect{7, 8, 120, 70}));
+    EXPECT_EQ(a->BoundsRect(), (TRect{10, 10, 60, 30}));
+    EXPECT_EQ(b->BoundsRect(), (TRect{70, 20, 100, 40}));
+}
+
 TEST(Timer, TicksWhileEnabled) {
     TTimer timer(nullptr);
     int ticks = 0;

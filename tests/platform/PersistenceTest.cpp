@@ -177,6 +177,7 @@ TEST(FormFile, ABadTextFreesWhatItMadeAndSaysWhere) {
         "object R: TOther\nend\n",
         "object R: TThing\n  object A: TThing\n  end\n",
         "object R: TThing\n  Count = 2147483648\nend\n",
+        "object R: TThing\n  Count = -9223372036854775808\nend\n",
     };
     for (const char* text : bad) {
         TThing root(nullptr);
