@@ -415,17 +415,19 @@ void TShineSpeedButton::GroupUpdateStatus(int Group) {
     if (Group == 0 || !parent) {
         return;
     }
-    // Freed on every way out, the broadcast's handlers raising included.
+    // Freed on every way out, a handler's exception included.
     struct Proxy {
-        TShineSpeedButton& self;
+        controls::TSpeedButton*& button;
         ~Proxy() {
-            if (self.FProxyButton) {
-                self.Parent()->RemoveControl(self.FProxyButton);
-                delete self.FProxyButton;
-                self.FProxyButton = nullptr;
+            if (button) {
+                if (controls::TWinControl* holder = button->Parent()) {
+                    holder->RemoveControl(button);
+                }
+                delete button;
+                button = nullptr;
             }
         }
-    } proxy{*this};
+    } proxy{FProxyButton};
     FProxyButton = new controls::TSpeedButton(parent);
     parent->InsertControl(FProxyButton);
     FProxyButton->SetGroupIndex(FGroupIndex);

@@ -341,6 +341,40 @@ TEST(ShineButton, AFormFileWithSeveralDownMembersOfAGroupKeepsTheLastOneDown) {
     EXPECT_EQ(form.ComponentCount(), 3);
 }
 
+TEST(ShineButton, GroupMembersReleaseEachOtherAndPlatformSpeedButtons) {
+    controls::TWinControl panel(nullptr);
+    auto* a = new TShineSpeedButton(&panel);
+    auto* b = new TShineSpeedButton(&panel);
+    auto* s = new controls::TSpeedButton(&panel);
+    for (controls::TControl* c :
+         {static_cast<controls::TControl*>(a), static_cast<controls::TControl*>(b),
+          static_cast<controls::TControl*>(s)}) {
+        c->SetParent(&panel);
+    }
+    a->SetGroupIndex(1);
+    b->SetGroupIndex(1);
+    s->SetGroupIndex(1);
+    a->SetDown(true);
+    s->SetDown(true);
+    EXPECT_FALSE(a->Down());
+    EXPECT_EQ(a->State(), sbsUp);
+    b->SetDown(true);
+    EXPECT_FALSE(s->Down());
+    b->SetDown(false);  // the one down member stays down without AllowAllUp
+    EXPECT_TRUE(b->Down());
+    a->SetAllowAllUp(true);  // spreads to the whole group
+    EXPECT_TRUE(b->AllowAllUp());
+    EXPECT_TRUE(s->AllowAllUp());
+    b->SetDown(false);
+    EXPECT_FALSE(b->Down());
+    EXPECT_EQ(b->State(), sbsUp);
+    EXPECT_EQ(panel.ComponentCount(), 3);  // no temporary button left
+    EXPECT_EQ(panel.ControlCount(), 3);
+    TShineSpeedButton alone(nullptr);
+    alone.SetDown(true);
+    EXPECT_FALSE(alone.Down());
+}
+
 namespace {
 
 struct LayoutCase {
