@@ -43,6 +43,18 @@ TComponent* TComponent::Components(int index) const {
     return FComponents.at(static_cast<std::size_t>(index));
 }
 
+void TComponent::SetName(std::string value) {
+    const auto letter = [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+    };
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (!letter(value[i]) && !(i > 0 && value[i] >= '0' && value[i] <= '9')) {
+            throw EComponentError("'" + value + "' is not a valid component name");
+        }
+    }
+    FName = std::move(value);
+}
+
 void TComponent::Loaded() {
     FComponentState &= ~csLoading;
 }

@@ -3,10 +3,17 @@
 #include "classes/Persistent.h"
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace classes {
+
+// A component operation that cannot be done, such as an invalid name.
+class EComponentError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
 
 // What a component is going through.
 enum TComponentStateFlag : std::uint8_t {
@@ -31,7 +38,9 @@ class TComponent : public TPersistent {
     TComponent* Components(int index) const;
 
     const std::string& Name() const { return FName; }
-    void SetName(std::string value) { FName = std::move(value); }
+    // Empty or an identifier (letters, digits and '_', not starting with a digit), as a form
+    // file can hold it; anything else raises EComponentError.
+    void SetName(std::string value);
     std::int32_t Tag() const { return FTag; }
     void SetTag(std::int32_t value) { FTag = value; }
     std::uint8_t ComponentState() const { return FComponentState; }

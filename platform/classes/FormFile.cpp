@@ -407,7 +407,11 @@ class TFormReader {
         if (enclosing) {
             object->SetParentComponent(enclosing);
         }
-        object->SetName(name);
+        try {
+            object->SetName(name);
+        } catch (const EComponentError& e) {
+            FParser.Fail(e.what());
+        }
         for (;;) {
             const std::string word = FParser.Ident();
             if (word == "end") {

@@ -165,6 +165,16 @@ TEST(FormFile, StoresWhatDiffersAndReadsItBack) {
     EXPECT_EQ(b2->ComponentState() & csLoading, 0);
 }
 
+TEST(Component, NamesAreIdentifiers) {
+    TThing thing(nullptr);
+    thing.SetName("Button_1");
+    for (const char* bad : {"1st", "a b", "a.b", "名前", "a\nb"}) {
+        EXPECT_THROW(thing.SetName(bad), EComponentError) << bad;
+    }
+    EXPECT_EQ(thing.Name(), "Button_1");
+    thing.SetName("");
+}
+
 TEST(FormFile, ABadTextFreesWhatItMadeAndSaysWhere) {
     RegisterComponents("Test things", {&TThing::ClassInfo});
     const char* bad[] = {
