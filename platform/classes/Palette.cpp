@@ -38,4 +38,15 @@ std::vector<const TComponentClass*> PaletteClasses(std::string_view page) {
     return {};
 }
 
+const TComponentClass* FindComponentClass(std::string_view name) {
+    for (const Page& p : Pages()) {
+        for (const TComponentClass* cls : p.second) {
+            if (cls->ClassName == name) {
+                return cls;
+            }
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace classes

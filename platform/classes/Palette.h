@@ -18,4 +18,7 @@ void RegisterComponents(std::string_view page,
 // The classes on `page` in the order they were registered; none for an unknown page.
 std::vector<const TComponentClass*> PaletteClasses(std::string_view page);
 
+// The registered class named `name` (on any page), for the form file reader; null when none is.
+const TComponentClass* FindComponentClass(std::string_view name);
+
 }  // namespace classes

@@ -1,29 +1,46 @@
 #include "classes/Published.h"
 
-#include "classes/Component.h"
+#include "classes/Persistent.h"
 
 namespace classes {
 
 namespace {
 
-void AddStored(const TComponentClass& cls, const TComponent& component,
+void AddStored(const TPersistentClass& cls, const TPersistent& object,
                std::vector<std::pair<std::string_view, TPropValue>>& stored) {
     if (cls.Parent) {
-        AddStored(*cls.Parent, component, stored);
+        AddStored(*cls.Parent, object, stored);
     }
     for (const TPropInfo& prop : cls.Published) {
-        TPropValue value = prop.Get(component);
-        if (!prop.Default || value != *prop.Default) {
-            stored.emplace_back(prop.Name, std::move(value));
+        if (prop.Kind != TPropKind::pkObject && IsStoredProperty(prop, object)) {
+            stored.emplace_back(prop.Name, prop.Get(object));
         }
     }
 }
 
 }  // namespace
 
-std::vector<std::pair<std::string_view, TPropValue>> StoredProperties(const TComponent& component) {
+const TPropInfo* FindProperty(const TPersistentClass& cls, std::string_view name) {
+    for (const TPersistentClass* c = &cls; c; c = c->Parent) {
+        for (const TPropInfo& prop : c->Published) {
+            if (prop.Name == name) {
+                return &prop;
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool IsStoredProperty(const TPropInfo& prop, const TPersistent& object) {
+    if (prop.Stored && !prop.Stored(object)) {
+        return false;
+    }
+    return !prop.Default || prop.Get(object) != *prop.Default;
+}
+
+std::vector<std::pair<std::string_view, TPropValue>> StoredProperties(const TPersistent& object) {
     std::vector<std::pair<std::string_view, TPropValue>> stored;
-    AddStored(component.ClassType(), component, stored);
+    AddStored(object.ClassType(), object, stored);
     return stored;
 }
 
