@@ -293,6 +293,9 @@ void EncodeList(const FolderList& lines, bool finalBreak, ListFormat format,
         return first + static_cast<int>(after - starts.begin());  // counted from 1
     };
     const auto flush = [&] {
+        if (block.empty()) {
+            return;
+        }
         if (encoding == ListEncoding::ShiftJis) {
             encoded.clear();
             const std::size_t unencodable = rtl::cp932::Encode(block, encoded);
@@ -318,7 +321,9 @@ void EncodeList(const FolderList& lines, bool finalBreak, ListFormat format,
         block.clear();
         starts.clear();
     };
-    sink(ByteOrderMark(encoding));
+    if (const std::string_view mark = ByteOrderMark(encoding); !mark.empty()) {
+        sink(mark);
+    }
     for (int i = 0; i < lines.Count(); ++i) {
         if (i > 0) {
             block.append(eol);

@@ -62,9 +62,9 @@ std::optional<DecodedList> DecodeList(std::string bytes);
 int FirstUnencodableLine(const FolderList& lines, ListEncoding encoding);
 
 // Encodes the lines, joined by the format's line break and followed by one more when
-// `finalBreak` is set and there are lines, in blocks handed to `sink` in order. A line the
-// encoding cannot hold throws ListFileError (Unencodable, no path) after earlier blocks have gone
-// out: a sink that cannot take them back checks with FirstUnencodableLine first.
+// `finalBreak` is set and there are lines, in non-empty blocks handed to `sink` in order. A line
+// the encoding cannot hold throws ListFileError (Unencodable, no path) after earlier blocks have
+// gone out: a sink that cannot take them back checks with FirstUnencodableLine first.
 void EncodeList(const FolderList& lines, bool finalBreak, ListFormat format,
                 const std::function<void(std::string_view)>& sink);
 
