@@ -4,8 +4,8 @@
 #include "FileDialog.h"
 #include "ScriptedHost.h"
 
-#include <deque>
 #include <QUrl>
+#include <deque>
 
 #include <functional>
 #include <string>
