@@ -86,16 +86,20 @@ std::optional<End> ParseEnd(std::string_view text) {
     }
     const bool fullWidth = s[0].unicode() >= kFullZero && s[0].unicode() < kFullZero + 10;
     const char16_t zero = fullWidth ? kFullZero : u'0';
+    // Eighteen digits keep every step of a range inside 64 bits; more are a number all the same,
+    // one no range can use (value -1).
+    const bool tooLong = s.size() > 18;
     std::int64_t value = 0;
     for (const QChar ch : s) {
         const int digit = ch.unicode() - zero;
         if (digit < 0 || digit > 9) {
             return std::nullopt;
         }
-        value = value * 10 + digit;
+        if (!tooLong) {
+            value = value * 10 + digit;
+        }
     }
-    // Eighteen digits keep every step of a range inside 64 bits.
-    if (s.size() > 18) {
+    if (tooLong) {
         return End{End::Kind::Number, fullWidth, -1, static_cast<int>(s.size()), false};
     }
     return End{End::Kind::Number, fullWidth, value, static_cast<int>(s.size()),
