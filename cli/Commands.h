@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FolderList.h"
+
 #include <string>
 #include <vector>
 
@@ -18,6 +20,11 @@ int SortCommand(const std::vector<std::string>& words);
 int NumberCommand(const std::vector<std::string>& words);
 int JoinCommand(const std::vector<std::string>& words);
 int CollectCommand(const std::vector<std::string>& words);
+int CheckCommand(const std::vector<std::string>& words);
+int UndoCommand(const std::vector<std::string>& words);
+
+// The check's output for `lines` against `destination`, as `check` and `create --dry-run` print it.
+int PrintCheck(const FolderList& lines, const std::string& destination);
 
 // The whole front end: picks the language of messages from the locale, answers --help and
 // --version, and dispatches argv[1] to its command.

@@ -1,4 +1,4 @@
-// The creation run on a list file, and its dry run.
+// The creation run on a list file; its dry run is the check.
 #include "Arguments.h"
 #include "CliHost.h"
 #include "Commands.h"
@@ -7,6 +7,9 @@
 #include "Messages.h"
 #include "Quote.h"
 
+#include "RunJournal.h"
+
+#include "rtl/Interrupt.h"
 #include "rtl/Paths.h"
 
 #include <sys/stat.h>
@@ -14,50 +17,10 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <unordered_set>
 
 namespace verzano::cli {
 
 namespace {
-
-const char* PlanWord(LinePlan plan) {
-    switch (plan) {
-        case LinePlan::New:
-            return "new";
-        case LinePlan::Exists:
-            return "exists";
-        case LinePlan::Refused:
-            break;
-    }
-    return "refused";
-}
-
-// Prints what the run would do with each non-empty line; a line that repeats an earlier one
-// would find its folder made by then.
-int DryRun(const FolderList& lines, const std::string& destination) {
-    std::unordered_set<std::string> planned;
-    int refused = 0;
-    for (int i = 0; i < lines.Count(); ++i) {
-        const std::string_view line = lines.Line(i);
-        if (line.empty()) {
-            continue;
-        }
-        PlannedLine plan = PlanLine(destination, line);
-        if (plan.plan == LinePlan::New && !planned.insert(*ResolveLine(line)).second) {
-            plan.plan = LinePlan::Exists;
-        }
-        // The line as it is, NUL characters included.
-        std::printf("%d\t%s\t", i + 1, PlanWord(plan.plan));
-        std::fwrite(line.data(), 1, line.size(), stdout);
-        if (plan.plan == LinePlan::Refused) {
-            ++refused;
-            const LineFailure failure{i + 1, std::string(line), plan.reason, {}};
-            std::printf("\t%s", ReasonText(failure).c_str());
-        }
-        std::printf("\n");
-    }
-    return refused > 0 ? kExitFailures : kExitOk;
-}
 
 std::runtime_error DestinationError(const std::string& destination, int error) {
     return std::runtime_error(i18n::Format(i18n::Tr("cli", "cannot create folders in %1: %2"),
@@ -93,10 +56,14 @@ int CreateCommand(const std::vector<std::string>& words) {
     const ListFile list = ReadListFile(args.positional[0]);
     CheckDestination(destination, args.Has("--parents"), args.Has("--dry-run"));
     if (args.Has("--dry-run")) {
-        return DryRun(list.lines, destination);
+        return PrintCheck(list.lines, destination);
     }
     CliHost host(destination, {}, ::isatty(STDERR_FILENO) == 1);
-    const CreationResult result = CreateFolders(list.lines, host);
+    rtl::CatchInterrupt();
+    const CreationResult result = CreateFolders(list.lines, host, DefaultJournalFolder());
+    if (result.stopped) {
+        return rtl::kInterruptedExit;
+    }
     return result.failures.empty() ? kExitOk : kExitFailures;
 }
 

@@ -60,11 +60,11 @@ TEST(CliCreate, DryRunClassifiesLinesAndTouchesNothing) {
     const ProcessResult r = Cli({"create", "--dry-run", list, dir / "dest"});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.out,
-              "1\texists\told\n"
-              "2\tnew\tnew\\one\n"
-              "4\texists\tnew/one\n"
-              "5\trefused\t../up\t作成先フォルダの外を指しています\n"
-              "6\trefused\tblocker\t同じ名前のファイルがあります\n");
+              "1\texists\t-\t-\told\n"
+              "2\tnew\t-\t-\tnew\\one\n"
+              "4\texists\t-\tduplicate:2\tnew/one\n"
+              "5\trefused\toutside\t-\t../up\n"
+              "6\trefused\tfile-in-the-way\t-\tblocker\n");
     EXPECT_EQ(dir.Tree(), "dest\ndest/old\n");
 }
 
