@@ -77,6 +77,8 @@ class TMainForm1 : public QMainWindow {
     QAction* G2;
     QAction* N11;
     QAction* A2;
+    QAction* K1;  // 作成先と照合(&K)...
+    QAction* U1;  // 作成の取り消し(&U)...
 
     // The edit actions that menu items and tool buttons share; their own shortcuts are shown by
     // the menu items.
@@ -98,6 +100,7 @@ class TMainForm1 : public QMainWindow {
     QFrame* ToolButton6;
     QToolButton* ToolButton1;
     QToolButton* ToolButton10;
+    QToolButton* ToolButton14;  // 作成先と照合
 
     ListEditor* Memo1;
     QFrame* Panel2;
@@ -126,6 +129,8 @@ class TMainForm1 : public QMainWindow {
     void Memo1Change();
     void FormCreate(const QStringList& arguments);
     void L1Click();
+    void K1Click();
+    void U1Click();
 
     const rtl::TextFileFormat& DocumentFormat() const { return documentFormat_; }
 
@@ -142,6 +147,10 @@ class TMainForm1 : public QMainWindow {
     void LoadDocument(const QString& fileName);
     void JoinNumbers(JoinPosition position);
     void JoinTyped(JoinPosition position);
+    void BuildRunCommands();
+    // The creation run through `host`, with its journal, while the window is held.
+    void RunCreation(Host& host);
+    void GoToLine(int lineNumber);
 
     int FCaretLine = 0;
     QString FProgramDir;
