@@ -25,7 +25,7 @@ constexpr std::string_view kCheckBrowseTitle = "照合する作成先フォル�
 }  // namespace
 
 void TMainForm1::BuildRunCommands() {
-    O1->addSeparator();
+    O1->addSeparator()->setObjectName(QStringLiteral("N12"));
     K1 = O1->addAction(QStringLiteral("作成先と照合(&K)..."), this, &TMainForm1::K1Click);
     K1->setObjectName(QStringLiteral("K1"));
     K1->setStatusTip(QStringLiteral("作成先と照合"));
