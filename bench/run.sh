@@ -4,7 +4,7 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 status=0
-for section in bench/list.sh bench/search.sh bench/window.sh; do
+for section in bench/list.sh bench/runs.sh bench/search.sh bench/window.sh; do
     [[ -x $section ]] || continue
     "$section" "${1:-build}" || status=1
 done

@@ -153,8 +153,13 @@ unsigned NameWarnings(const std::vector<std::string_view>& levels, std::size_t r
 // beneath the destination, as it is on disk and as the run would leave it.
 class Checker {
   public:
-    explicit Checker(const std::string& destination)
-        : destination_(rtl::ExcludeTrailingBackslash(destination)) {}
+    Checker(const std::string& destination, int lineCount)
+        : destination_(rtl::ExcludeTrailingBackslash(destination)) {
+        const auto expected = static_cast<std::size_t>(lineCount) * 2;
+        levels_.reserve(expected);
+        spellings_.reserve(expected);
+        firstLine_.reserve(static_cast<std::size_t>(lineCount));
+    }
 
     CheckedLine Check(int lineNumber, std::string_view line);
     long long FoldersToMake() const { return foldersToMake_; }
@@ -162,11 +167,13 @@ class Checker {
   private:
     enum class Kind { Folder, Missing, Blocked };
     struct Level {
-        Kind kind;
+        Kind kind = Kind::Missing;
         bool planned = false;      // missing now, made by an earlier line of the run
         bool throughLink = false;  // a level down to this one is a link
-        int error = 0;             // Blocked: why the run cannot pass
+        int error = 0;             // Blocked: why the run cannot make this level
+        int throughError = 0;      // Blocked: why it cannot pass it to a deeper one, when else
         int creatable = -1;        // Folder: 0 when the run may make entries in it; -1 unknown
+        std::string folded;        // the path case-folded
     };
 
     std::string Absolute(std::string_view relative) const {
@@ -183,13 +190,8 @@ class Checker {
     std::string destination_;
     int destinationCreatable_ = -1;
     std::unordered_map<std::string, Level> levels_;
-    struct Spelling {
-        std::string path;
-        int lineNumber;
-    };
-    std::unordered_map<std::string, Spelling> spellings_;  // by case-folded path
-    std::unordered_map<std::string, std::string> folded_;  // path -> case-folded path
-    std::unordered_map<std::string, int> firstLine_;       // path -> the first line naming it
+    std::unordered_map<std::string, int> spellings_;  // case-folded path -> the first line
+    std::unordered_map<std::string, int> firstLine_;  // path -> the first line naming it
     long long foldersToMake_ = 0;
 };
 
@@ -203,17 +205,18 @@ Checker::Level& Checker::Probe(const std::string& key, const Level* parent, int 
     const std::size_t cut = key.find_last_of(rtl::PathDelim);
     const std::string_view name =
         cut == std::string::npos ? std::string_view(key) : std::string_view(key).substr(cut + 1);
-    std::string folded =
-        cut == std::string::npos ? std::string() : folded_[key.substr(0, cut)] + '/';
-    folded += CaseFolded(name);
-    const auto [spelling, added] = spellings_.try_emplace(folded, Spelling{key, lineNumber});
+    Level level;
+    level.kind = Kind::Missing;
+    if (parent) {
+        level.folded = parent->folded + '/';
+    }
+    level.folded += CaseFolded(name);
+    const auto [spelling, added] = spellings_.try_emplace(level.folded, lineNumber);
     if (!added && (out.warnings & lwCaseTwin) == 0) {
         out.warnings |= lwCaseTwin;
-        out.caseTwinOf = spelling->second.lineNumber;
+        out.caseTwinOf = spelling->second;
     }
-    folded_.emplace(key, std::move(folded));
 
-    Level level{Kind::Missing};
     level.throughLink = parent && parent->throughLink;
     // Beneath a missing level nothing can be there: only the others are looked at.
     if (!parent || parent->kind != Kind::Missing) {
@@ -225,8 +228,11 @@ Checker::Level& Checker::Probe(const std::string& key, const Level* parent, int 
                 level.throughLink |= probe.kind == rtl::EntryKind::LinkToFolder;
                 break;
             case rtl::EntryKind::Other:
+                // The run's mkdir finds the name taken; below it, a loop of links stops the
+                // path's lookup before that.
                 level.kind = Kind::Blocked;
                 level.error = EEXIST;
+                level.throughError = probe.error == ELOOP ? ELOOP : 0;
                 break;
             case rtl::EntryKind::Missing:
                 break;
@@ -240,7 +246,7 @@ Checker::Level& Checker::Probe(const std::string& key, const Level* parent, int 
                 break;
         }
     }
-    return levels_.emplace(key, level).first->second;
+    return levels_.emplace(key, std::move(level)).first->second;
 }
 
 int Checker::Creatable(Level* level, std::string_view key) {
@@ -297,7 +303,8 @@ CheckedLine Checker::Check(int lineNumber, std::string_view line) {
         key.append(names[k]);
         Level& level = Probe(key, chain.empty() ? nullptr : chain.back(), lineNumber, out);
         if (level.kind == Kind::Blocked) {
-            Refuse(out, level.error);
+            const bool deeper = k + 1 < names.size() && level.throughError != 0;
+            Refuse(out, deeper ? level.throughError : level.error);
             return out;
         }
         if (level.kind == Kind::Missing && !level.planned) {
@@ -352,7 +359,7 @@ CheckedLine Checker::Check(int lineNumber, std::string_view line) {
 
 CheckResult CheckLines(const FolderList& lines, const std::string& destination) {
     CheckResult result;
-    Checker checker(destination);
+    Checker checker(destination, lines.Count());
     for (int i = 0; i < lines.Count(); ++i) {
         const std::string_view line = lines.Line(i);
         if (line.empty()) {

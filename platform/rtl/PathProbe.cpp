@@ -28,10 +28,13 @@ EntryProbe ProbeEntry(const std::string& path) {
     if (S_ISDIR(st.st_mode)) {
         return {EntryKind::Folder};
     }
-    if (S_ISLNK(st.st_mode) && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-        return {EntryKind::LinkToFolder};
+    if (!S_ISLNK(st.st_mode)) {
+        return {EntryKind::Other};
     }
-    return {EntryKind::Other};
+    if (::stat(path.c_str(), &st) != 0) {
+        return {EntryKind::Other, errno};
+    }
+    return {S_ISDIR(st.st_mode) ? EntryKind::LinkToFolder : EntryKind::Other};
 }
 
 int CreatableIn(const std::string& path) {

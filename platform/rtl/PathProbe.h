@@ -21,7 +21,9 @@ enum class EntryKind {
 
 struct EntryProbe {
     EntryKind kind;
-    int error = 0;  // with Missing and Unreachable
+    // With Missing and Unreachable; with Other, what following a link gave (ENOENT for a link to
+    // nothing, ELOOP for a loop of links), 0 otherwise.
+    int error = 0;
 };
 
 EntryProbe ProbeEntry(const std::string& path);

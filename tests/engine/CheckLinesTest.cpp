@@ -24,6 +24,7 @@ std::string MakeDestination(const TempDir& dir) {
     dir.WriteFile("dest/file", "x");
     fs::create_directory_symlink(dir.Path() / "dest/have", dir.Path() / "dest/link");
     fs::create_symlink(dir.Path() / "nowhere", dir.Path() / "dest/dangling");
+    fs::create_symlink("loop", dir.Path() / "dest/loop");
     return dir / "dest";
 }
 
@@ -53,9 +54,11 @@ const std::string kTableList =
     "HAVE/x\n"                                                    // 19
     + std::string(200, 'w') + "/" + std::string(100, 'w') + "\n"  // 20
     +
-    ".\n"      // 21
-    "\n"       // empty: not checked
-    "link\n";  // 23
+    ".\n"       // 21
+    "\n"        // empty: not checked
+    "link\n"    // 23
+    "loop/x\n"  // 24
+    "loop\n";   // 25
 
 }  // namespace
 
@@ -93,6 +96,8 @@ TEST(CheckLines, ClassifiesEachLineAsTheRunWouldAndWarns) {
         {20, LineStatus::New, {}, "windows-length"},
         {21, LineStatus::Exists, {}, "-"},
         {23, LineStatus::Exists, {}, "link"},
+        {24, LineStatus::Refused, FailureReason::SystemError, "-"},
+        {25, LineStatus::Refused, FailureReason::FileInTheWay, "-"},
     };
     ASSERT_EQ(result.lines.size(), std::size(expected));
     for (std::size_t k = 0; k < std::size(expected); ++k) {
@@ -110,7 +115,7 @@ TEST(CheckLines, ClassifiesEachLineAsTheRunWouldAndWarns) {
     EXPECT_EQ(result.lines[21].landsAt, have);
     EXPECT_EQ(result.totals.newLines, 9);
     EXPECT_EQ(result.totals.existing, 6);
-    EXPECT_EQ(result.totals.refused, 7);
+    EXPECT_EQ(result.totals.refused, 9);
     // have/new, have/new/deeper, have/sub (through the link), made, a<b, CON.txt, trail.,
     // the blanks, " pad", HAVE, HAVE/x, and the two levels of line 20.
     EXPECT_EQ(result.totals.foldersToMake, 13);
@@ -184,7 +189,8 @@ std::string CompareWithRun(const std::string& dest, const FolderList& lines) {
 long long CountFolders(const std::string& root) {
     long long count = 0;
     for (auto it = fs::recursive_directory_iterator(root); it != fs::end(it); ++it) {
-        count += it->is_directory() && !it->is_symlink() ? 1 : 0;
+        std::error_code loop;
+        count += it->is_directory(loop) && !it->is_symlink() ? 1 : 0;
     }
     return count;
 }
