@@ -101,7 +101,8 @@ std::string JournalPath(const std::string& folder, int number) {
     return folder + "/" + std::to_string(number) + std::string(kSuffix);
 }
 
-// The numbers of the journals in `folder`, ascending.
+}  // namespace
+
 std::vector<int> JournalNumbers(const std::string& folder) {
     std::vector<int> numbers;
     std::error_code error;
@@ -117,8 +118,6 @@ std::vector<int> JournalNumbers(const std::string& folder) {
     std::sort(numbers.begin(), numbers.end());
     return numbers;
 }
-
-}  // namespace
 
 std::string DefaultJournalFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation).toStdString() +

@@ -68,6 +68,9 @@ struct RunRecord {
     std::vector<MadeFolder> folders;
 };
 
+// The numbers of the journals in `folder`, ascending.
+std::vector<int> JournalNumbers(const std::string& folder);
+
 // The runs kept in `folder`, oldest first; a file that is no journal is passed over.
 std::vector<RunRecord> ListRuns(const std::string& folder);
 std::optional<RunRecord> ReadRun(const std::string& folder, int number);

@@ -2,6 +2,8 @@
 
 #include "Messages.h"
 
+#include <filesystem>
+
 namespace verzano {
 
 UndoResult UndoRun(const std::string& folder, const RunRecord& run) {
@@ -33,10 +35,16 @@ UndoResult UndoRun(const std::string& folder, const RunRecord& run) {
 }
 
 std::optional<RunRecord> LastRunToUndo(const std::string& folder) {
-    std::vector<RunRecord> runs = ListRuns(folder);
-    for (auto it = runs.rbegin(); it != runs.rend(); ++it) {
-        if (!it->undone) {
-            return std::move(*it);
+    // Newest first, reading no more journals than needed: they may be long.
+    const std::vector<int> numbers = JournalNumbers(folder);
+    for (auto it = numbers.rbegin(); it != numbers.rend(); ++it) {
+        std::error_code error;
+        if (std::filesystem::exists(UndoneMarkPath(folder, *it), error)) {
+            continue;
+        }
+        std::optional<RunRecord> run = ReadRun(folder, *it);
+        if (run && !run->undone) {
+            return run;
         }
     }
     return std::nullopt;
