@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 
+#include <cerrno>
 #include <cstdio>
 #include <exception>
 #include <string_view>
@@ -202,6 +203,16 @@ int Dispatch(const std::vector<std::string>& words) {
                                   {Quote(name)}));
 }
 
+// Whatever a command printed must have reached standard output: a lost help text or dry run is
+// a failure, not a success.
+void CheckStandardOutput() {
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        const std::string reason = i18n::ErrorText(errno);
+        throw std::runtime_error(i18n::Format(i18n::Tr("cli", "cannot write %1: %2"),
+                                              {i18n::Tr("cli", "standard output"), reason}));
+    }
+}
+
 }  // namespace
 
 int Run(int argc, char** argv) {
@@ -209,7 +220,9 @@ int Run(int argc, char** argv) {
     // The window's name, so that both keep their state (the runs' journals) in one folder.
     QCoreApplication::setApplicationName(QStringLiteral("Verzano"));
     try {
-        return Dispatch(std::vector<std::string>(argv + 1, argv + argc));
+        const int status = Dispatch(std::vector<std::string>(argv + 1, argv + argc));
+        CheckStandardOutput();
+        return status;
     } catch (const UsageError& e) {
         std::fprintf(stderr, "verzano-cli: %s\n%s\n", e.what(),
                      i18n::Tr("cli", "Try 'verzano-cli --help' for more information.").c_str());

@@ -452,4 +452,11 @@ take back, 2 bad arguments or an unknown RUN.
         <translation>%1 個のフォルダを削除できませんでした</translation>
     </message>
 </context>
+<context>
+    <name>verzano</name>
+    <message>
+        <source>cannot open a window: no graphical display could be reached (DISPLAY, WAYLAND_DISPLAY); verzano-cli does the same work on the command line</source>
+        <translation>ウィンドウを開けません: グラフィカルなディスプレイに接続できません (DISPLAY、WAYLAND_DISPLAY)。コマンドラインでは verzano-cli で同じ作業ができます</translation>
+    </message>
+</context>
 </TS>

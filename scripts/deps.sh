@@ -1,15 +1,26 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, testing and benchmarking need. Quick when they are
-# all there already; needs root (apt-get) otherwise.
+# Installs the Debian packages a task needs: `scripts/deps.sh` what building and running the
+# program needs, `scripts/deps.sh test` that and what the tests and benchmarks need besides.
+# Quick when they are all there already; needs root (apt-get) otherwise.
 set -euo pipefail
 
+# Building and running: compiler and build, Qt 6 (with the OpenGL headers its GUI package insists
+# on), the translation compiler, the window's Japanese font, and the locales whose system messages
+# and collation the program uses.
 packages=(
-    build-essential cmake pkg-config clang-format
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl1-mesa-dev
-    libgtest-dev libgmock-dev
-    fonts-ipafont-gothic xvfb xauth
-    locales hyperfine strace time python3
+    build-essential cmake pkg-config
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl1-mesa-dev qt6-l10n-tools
+    fonts-ipafont-gothic locales
 )
+case "${1:-run}" in
+    run) ;;
+    # Tests: GoogleTest, the format check (clang-format over the files git tracks), the real
+    # window under a virtual X server; benchmarks: timings, system-call counts, peak memory and
+    # the figures' scripts.
+    test) packages+=(libgtest-dev libgmock-dev clang-format git xvfb xauth
+                     hyperfine strace time python3) ;;
+    *) echo "usage: scripts/deps.sh [run|test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -29,7 +40,8 @@ if ((${#missing[@]})); then
     apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-# The tests and benchmarks sort in Japanese and English UTF-8 locales.
+# Japanese and English UTF-8 locales: the system's error texts in Japanese, and the collation
+# the tests and benchmarks sort in.
 if ! locale -a 2>/dev/null | grep -qx 'ja_JP.utf8' || ! locale -a 2>/dev/null | grep -qx 'en_US.utf8'; then
     if [[ $(id -u) -ne 0 ]]; then
         echo "deps: run as root to generate the ja_JP.UTF-8 and en_US.UTF-8 locales" >&2

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs Verzano: the window with the example list when there
-# is a display, otherwise the command-line front end on the same list.
+# Installs what is missing, builds the two programs (no tests, no benchmarks) and runs Verzano:
+# the window with the example list when there is a display, otherwise the command-line front end
+# on the same list.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
-scripts/build.sh
+scripts/deps.sh run
+scripts/build.sh -DVERZANO_TESTS=OFF -DVERZANO_BENCH=OFF
 if [[ -n ${DISPLAY:-} || -n ${WAYLAND_DISPLAY:-} ]]; then
     exec build/app/verzano examples/sample-list.txt
 fi

@@ -41,6 +41,8 @@ QString WithLineFeeds(QString text) {
 }  // namespace
 
 ListEditor::ListEditor(QWidget* parent) : QAbstractScrollArea(parent) {
+    // Screen readers read the text through the editor's own accessible interface; the events
+    // below that tell them of changes cost nothing while none listens.
     static const bool accessible = [] {
         QAccessible::installFactory(&ListEditorAccessible::Factory);
         return true;

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
+using namespace std::string_literals;
+using verzano::test::ProcessOptions;
 using verzano::test::ProcessResult;
 using verzano::test::ReadFile;
 using verzano::test::RunProcess;
@@ -13,31 +16,66 @@ using verzano::test::TempDir;
 
 namespace {
 
-ProcessResult Cli(std::vector<std::string> args, bool unprivileged = false) {
+constexpr const char* kEnglish = "en_US.UTF-8";
+constexpr const char* kJapanese = "ja_JP.UTF-8";
+
+// verzano-cli with `args` in the locale `locale` (LC_ALL), reading `input` when given.
+ProcessResult Cli(std::vector<std::string> args, const char* locale = kEnglish,
+                  std::optional<std::string> input = std::nullopt, bool unprivileged = false) {
     args.insert(args.begin(), VERZANO_CLI);
-    return RunProcess(args, unprivileged);
+    ProcessOptions options;
+    options.unprivileged = unprivileged;
+    options.input = std::move(input);
+    options.environment = {{"LC_ALL", locale}, {"LC_MESSAGES", {}}, {"LANG", {}}};
+    return RunProcess(args, options);
+}
+
+std::string FirstLine(const std::string& text) {
+    return text.substr(0, text.find('\n'));
 }
 
 }  // namespace
 
-TEST(CliCreate, MakesTheTreeAndReportsRefusedAndFailedLines) {
+TEST(CliCreate, MakesTheTreeAndNamesEveryRefusedAndFailedLine) {
     TempDir dir;
     dir.MakeDirs("dest/old");
     dir.WriteFile("dest/blocker", "x");
     const std::string list = dir.WriteFile(
         "list.txt",
-        "年度\\企画\\資料\n\nX/Y/Z\n  空白  \nold\nold\n../outside\nblocker/sub\n/lead\nA/../B\n");
+        "年度\\企画\\資料\n\nX/Y/Z\n  空白  \nold\nold\n../outside\nblocker/sub\n/lead\n"
+        "A/../B\nnul\0after\n"s);
     const ProcessResult r = Cli({"create", list, dir / "dest"});
 
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err,
-              "作成できなかったフォルダが 2 件あります。\n"
-              "\n7 行目: ../outside (作成先フォルダの外を指しています)"
-              "\n8 行目: blocker/sub (同じ名前のファイルがあります)\n");
+              "verzano-cli: line 7: cannot create '../outside': it points outside the destination "
+              "folder\n"
+              "verzano-cli: line 8: cannot create 'blocker/sub': a file of the same name is in the "
+              "way\n"
+              "verzano-cli: line 11: cannot create 'nul\\x00after': the name is invalid or too "
+              "long\n");
+    // Nothing is made of the NUL line, not even the part before the NUL.
     EXPECT_EQ(dir.Tree(),
-              "dest\ndest/  空白  \ndest/B\ndest/X\ndest/X/Y\ndest/X/Y/Z\ndest/lead\ndest/old\n"
-              "dest/年度\ndest/年度/企画\ndest/年度/企画/資料\n");
+              "dest\ndest/  空白  \ndest/B\ndest/X\ndest/X/Y\ndest/X/Y/Z\ndest/lead\n"
+              "dest/old\ndest/年度\ndest/年度/企画\ndest/年度/企画/資料\n");
+}
+
+TEST(CliCreate, NamesEveryFailedLineNotOnlyTheFirstTen) {
+    TempDir dir;
+    dir.MakeDirs("dest");
+    std::string text;
+    for (int i = 1; i <= 25; ++i) {
+        text += "../x" + std::to_string(i) + "\n";
+    }
+    const ProcessResult r = Cli({"create", dir.WriteFile("list.txt", text), dir / "dest"});
+    EXPECT_EQ(r.exitCode, 1);
+    std::string expected;
+    for (int i = 1; i <= 25; ++i) {
+        expected += "verzano-cli: line " + std::to_string(i) + ": cannot create '../x" +
+                    std::to_string(i) + "': it points outside the destination folder\n";
+    }
+    EXPECT_EQ(r.err, expected);
 }
 
 TEST(CliCreate, CleanRunExitsZeroAndRepeatingItChangesNothing) {
@@ -56,15 +94,25 @@ TEST(CliCreate, DryRunClassifiesLinesAndTouchesNothing) {
     dir.MakeDirs("dest/old");
     dir.WriteFile("dest/blocker", "x");
     const std::string list =
-        dir.WriteFile("list.txt", "old\nnew\\one\n\nnew/one\n../up\nblocker\n");
-    const ProcessResult r = Cli({"create", "--dry-run", list, dir / "dest"});
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.out,
-              "1\texists\t-\t-\told\n"
-              "2\tnew\t-\t-\tnew\\one\n"
-              "4\texists\t-\tduplicate:2\tnew/one\n"
-              "5\trefused\toutside\t-\t../up\n"
-              "6\trefused\tfile-in-the-way\t-\tblocker\n");
+        dir.WriteFile("list.txt", "old\nnew\\one\n\nnew/one\n../up\nblocker\nn\0ul\n"s);
+    const struct {
+        const char* locale;
+        std::string out;
+    } cases[] = {
+        {kEnglish,
+         "1\texists\t-\t-\told\n2\tnew\t-\t-\tnew\\one\n4\texists\t-\tduplicate:2\tnew/one\n"
+         "5\trefused\toutside\t-\t../up\n6\trefused\tfile-in-the-way\t-\tblocker\n"
+         "7\trefused\tinvalid-name\t-\tn\0ul\n"s},
+        {kJapanese,
+         "1\texists\t-\t-\told\n2\tnew\t-\t-\tnew\\one\n4\texists\t-\tduplicate:2\tnew/one\n"
+         "5\trefused\toutside\t-\t../up\n6\trefused\tfile-in-the-way\t-\tblocker\n"
+         "7\trefused\tinvalid-name\t-\tn\0ul\n"s},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult r = Cli({"create", "--dry-run", list, dir / "dest"}, c.locale);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.out, c.out);
+    }
     EXPECT_EQ(dir.Tree(), "dest\ndest/old\n");
 }
 
@@ -74,10 +122,56 @@ TEST(CliCreate, NoAccessFailsTheLineWithItsReason) {
     dir.MakeDirs("dest");
     const std::string list = dir.WriteFile("list.txt", "denied\n");
     std::filesystem::permissions(list, std::filesystem::perms(0644));
-    const ProcessResult r = Cli({"create", list, dir / "dest"}, true);
+    const ProcessResult r = Cli({"create", list, dir / "dest"}, kJapanese, std::nullopt, true);
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.err.find("1 行目: denied (アクセスが拒否されました)"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err, "verzano-cli: 1 行目: 'denied' を作成できません: アクセスが拒否されました\n");
     EXPECT_EQ(dir.Tree(), "dest\n");
+}
+
+TEST(CliCreate, ParentsMakeAMissingDestinationFirst) {
+    TempDir dir;
+    const std::string list = dir.WriteFile("list.txt", "a\nb/c\n");
+    dir.WriteFile("file", "x");
+    const struct {
+        std::vector<std::string> options;
+        std::string dest;
+        int exitCode;
+        std::string err;
+        std::string tree;
+    } cases[] = {
+        {{"-p"}, "new/dest", 0, "", "new\nnew/dest\nnew/dest/a\nnew/dest/b\nnew/dest/b/c\n"},
+        {{"--parents"}, "new/dest", 0, "", "new\nnew/dest\nnew/dest/a\nnew/dest/b\nnew/dest/b/c\n"},
+        {{"-p", "--dry-run"}, "other/dest", 0, "", ""},
+        {{},
+         "other/dest",
+         2,
+         "verzano-cli: cannot create folders in '" + (dir / "other/dest") +
+             "': No such file or directory\n",
+         ""},
+        {{},
+         "file",
+         2,
+         "verzano-cli: cannot create folders in '" + (dir / "file") + "': Not a directory\n",
+         ""},
+        {{"-p"},
+         "file/sub",
+         2,
+         "verzano-cli: cannot create folders in '" + (dir / "file/sub") + "': Not a directory\n",
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dest);
+        std::vector<std::string> args{"create"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        args.insert(args.end(), {list, dir / c.dest});
+        const ProcessResult r = Cli(args);
+        EXPECT_EQ(r.exitCode, c.exitCode);
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(dir.Tree(), c.tree);
+        std::filesystem::remove_all(dir / "new");
+    }
+    const ProcessResult dry = Cli({"create", "-p", "--dry-run", list, dir / "other/dest"});
+    EXPECT_EQ(dry.out, "1\tnew\ta\n2\tnew\tb/c\n");
 }
 
 TEST(CliTransforms, RewriteTheListKeepingItsLineBreaks) {
@@ -110,33 +204,209 @@ TEST(CliTransforms, RewriteTheListKeepingItsLineBreaks) {
     }
 }
 
-TEST(CliErrors, BadArgumentsAndUnreadableFilesExitWithTwo) {
+TEST(CliStreams, DashIsStandardInputForAListAndStandardOutputForOut) {
+    TempDir dir;
+    dir.MakeDirs("dest");
+    const struct {
+        std::vector<std::string> args;
+        std::string out;
+    } cases[] = {
+        {{"sort", "-"}, "a\nb\n"},
+        {{"sort", "-", "-o", "-"}, "a\nb\n"},
+        {{"sort", "-o-", "-"}, "a\nb\n"},
+        {{"number", "--after", "-"}, "b0001\na0002\n"},
+        {{"join", "--before", "x/", "-"}, "x/b\nx/a\n"},
+        {{"create", "--dry-run", "-", dir / "dest"}, "1\tnew\tb\n2\tnew\ta\n"},
+        {{"create", "-", dir / "dest"}, ""},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult r = Cli(c.args, kEnglish, "b\na\n");
+        EXPECT_EQ(r.exitCode, 0) << c.args[0] << r.err;
+        EXPECT_EQ(r.out, c.out) << c.args[0];
+    }
+    EXPECT_EQ(dir.Tree(), "dest\ndest/a\ndest/b\n");
+    // A file named "-" is still reachable as ./-.
+    dir.WriteFile("-", "z\ny\n");
+    const ProcessResult named = RunProcess(
+        {"/bin/sh", "-c", "cd '" + dir.Path().string() + "' && exec '" VERZANO_CLI "' sort ./-"});
+    EXPECT_EQ(named.out, "y\nz\n");
+}
+
+TEST(CliHelp, EveryCommandHasItsUsageAndTheVersion) {
+    const struct {
+        std::vector<std::string> args;
+        const char* locale;
+        const char* firstLine;
+    } cases[] = {
+        {{"--help"}, kEnglish, "Usage: verzano-cli COMMAND [OPTION]... ARGUMENT..."},
+        {{"--help"}, kJapanese, "使い方: verzano-cli COMMAND [OPTION]... ARGUMENT..."},
+        {{"create", "--help"}, kEnglish, "Usage: verzano-cli create [OPTION]... LIST DEST"},
+        {{"create", "x", "--help", "y", "z"},
+         kEnglish,
+         "Usage: verzano-cli create [OPTION]... LIST DEST"},
+        {{"sort", "--help"}, kEnglish, "Usage: verzano-cli sort [OPTION]... LIST"},
+        {{"number", "--help"},
+         kJapanese,
+         "使い方: verzano-cli number (--before|--after) [OPTION]... LIST"},
+        {{"join", "--help"},
+         kEnglish,
+         "Usage: verzano-cli join (--before|--after) [OPTION]... TEXT LIST"},
+        {{"collect", "--help"}, kJapanese, "使い方: verzano-cli collect [OPTION]... DIR"},
+        {{"--version"}, kEnglish, "verzano-cli (Verzano) " VERZANO_VERSION},
+        {{"sort", "--version"}, kJapanese, "verzano-cli (Verzano) " VERZANO_VERSION},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult r = Cli(c.args, c.locale);
+        EXPECT_EQ(r.exitCode, 0) << c.firstLine;
+        EXPECT_EQ(FirstLine(r.out), c.firstLine);
+        EXPECT_EQ(r.err, "") << c.firstLine;
+    }
+    // After "--" it is an operand.
+    EXPECT_EQ(FirstLine(Cli({"sort", "--", "--help"}).err),
+              "verzano-cli: cannot open '--help': No such file or directory");
+}
+
+TEST(CliErrors, AUsageErrorIsOneLineAndAPointerToHelp) {
+    TempDir dir;
+    const std::string list = dir.WriteFile("list.txt", "a\n");
+    const struct {
+        std::vector<std::string> args;
+        const char* english;
+        const char* japanese;
+    } cases[] = {
+        {{}, "missing COMMAND", "COMMAND がありません"},
+        {{"frobnicate"}, "unknown command 'frobnicate'", "不明なコマンド 'frobnicate' です"},
+        {{"--bogus"}, "unrecognized option '--bogus'", "認識できないオプション '--bogus' です"},
+        {{"sort"}, "missing LIST", "LIST がありません"},
+        {{"sort", list, "--bogus"},
+         "unrecognized option '--bogus'",
+         "認識できないオプション '--bogus' です"},
+        {{"sort", list, "-o"},
+         "option '-o' requires an argument",
+         "オプション '-o' には引数が必要です"},
+        {{"sort", list, "more"}, "extra operand 'more'", "余分な引数 'more' があります"},
+        {{"create", list}, "missing DEST", "DEST がありません"},
+        {{"collect"}, "missing DIR", "DIR がありません"},
+        {{"number", list},
+         "give one of --before and --after",
+         "--before と --after のどちらか一方を指定してください"},
+        {{"number", "--before", "--after", list},
+         "give one of --before and --after",
+         "--before と --after のどちらか一方を指定してください"},
+        {{"join", "--before", list}, "missing LIST", "LIST がありません"},
+        {{"join", "--after", "a\nb", list},
+         "TEXT holds a line break",
+         "TEXT に改行が含まれています"},
+        {{"join", "--after", "a\r", list},
+         "TEXT holds a line break",
+         "TEXT に改行が含まれています"},
+        {{"join", "--after", "\x83\x74", list},
+         "TEXT is not UTF-8 text",
+         "TEXT が UTF-8 テキストではありません"},
+    };
+    for (const auto& c : cases) {
+        for (const bool japanese : {false, true}) {
+            const ProcessResult r = Cli(c.args, japanese ? kJapanese : kEnglish);
+            EXPECT_EQ(r.exitCode, 2) << c.english;
+            EXPECT_EQ(r.out, "") << c.english;
+            EXPECT_EQ(r.err, "verzano-cli: "s + (japanese ? c.japanese : c.english) + "\n" +
+                                 (japanese ? "詳しくは 'verzano-cli --help' を実行してください。\n"
+                                           : "Try 'verzano-cli --help' for more information.\n"));
+        }
+    }
+}
+
+TEST(CliErrors, ARuntimeErrorSaysWhatFailedAndWhy) {
     TempDir dir;
     const std::string list = dir.WriteFile("list.txt", "a\n");
     const std::string notUtf8 = dir.WriteFile("sjis.txt", "\x83\x74\x83\x48\x83\x8b\x83\x5f\n");
+    const std::string missing = dir / "missing.txt";
+    const std::string unwritable = dir / "no/such/dir/out.txt";
     const struct {
         std::vector<std::string> args;
-        const char* message;
+        std::string english;
+        std::string japanese;
     } cases[] = {
-        {{}, "Usage"},
-        {{"frobnicate"}, "unknown command frobnicate"},
-        {{"sort", dir / "missing.txt"}, "cannot open"},
-        {{"sort", notUtf8}, "is not UTF-8 text"},
-        {{"sort", list, "--bogus"}, "unknown option --bogus"},
-        {{"sort", list, "-o"}, "-o needs a file name"},
-        {{"number", list}, "give one of --before and --after"},
-        {{"number", "--before", "--after", list}, "give one of --before and --after"},
-        {{"join", "--before", list}, "expected 2 argument(s)"},
-        {{"create", list, dir / "nowhere"}, "destination is not a folder"},
-        {{"create", list, list}, "destination is not a folder"},
-        {{"sort", list, "-o", dir / "no/such/dir/out.txt"}, "cannot write"},
+        {{"sort", missing},
+         "cannot open '" + missing + "': No such file or directory",
+         "'" + missing + "' を開けません: そのようなファイルやディレクトリはありません"},
+        {{"sort", dir.Path().string()},
+         "cannot read '" + dir.Path().string() + "': Is a directory",
+         "'" + dir.Path().string() + "' を読み込めません: ディレクトリです"},
+        {{"sort", notUtf8},
+         "'" + notUtf8 + "' is not UTF-8 text",
+         "'" + notUtf8 + "' は UTF-8 テキストではありません"},
+        {{"sort", list, "-o", unwritable},
+         "cannot write '" + unwritable + "': No such file or directory",
+         "'" + unwritable + "' に書き込めません: そのようなファイルやディレクトリはありません"},
+        {{"create", list, missing},
+         "cannot create folders in '" + missing + "': No such file or directory",
+         "'" + missing +
+             "' にフォルダを作成できません: そのようなファイルやディレクトリはありません"},
+        {{"collect", missing},
+         "cannot open '" + missing + "': No such file or directory",
+         "'" + missing + "' を開けません: そのようなファイルやディレクトリはありません"},
+        {{"collect", list},
+         "cannot open '" + list + "': Not a directory",
+         "'" + list + "' を開けません: ディレクトリではありません"},
     };
     for (const auto& c : cases) {
-        const ProcessResult r = Cli(c.args);
-        EXPECT_EQ(r.exitCode, 2) << c.message;
-        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        for (const bool japanese : {false, true}) {
+            const ProcessResult r = Cli(c.args, japanese ? kJapanese : kEnglish);
+            EXPECT_EQ(r.exitCode, 2) << c.english;
+            EXPECT_EQ(r.err, "verzano-cli: " + (japanese ? c.japanese : c.english) + "\n");
+        }
     }
-    const ProcessResult help = Cli({"--help"});
-    EXPECT_EQ(help.exitCode, 0);
-    EXPECT_NE(help.out.find("create [--dry-run] LIST DEST"), std::string::npos);
+    // Output that never arrives is a failure, whatever printed it.
+    for (const std::string& args : std::vector<std::string>{
+             "--help", "sort '" + list + "'",
+             "create --dry-run '" + list + "' '" + dir.Path().string() + "'"}) {
+        ProcessOptions options;
+        options.environment = {{"LC_ALL", kEnglish}};
+        const ProcessResult r = RunProcess(
+            {"/bin/sh", "-c", "exec '" VERZANO_CLI "' " + args + " >/dev/full"}, options);
+        EXPECT_EQ(r.exitCode, 2) << args;
+        EXPECT_EQ(r.err, "verzano-cli: cannot write standard output: No space left on device\n");
+    }
+    // A name that would disturb the terminal is shown escaped.
+    EXPECT_EQ(Cli({"sort", "a\x1b[2Jb'c"}).err,
+              "verzano-cli: cannot open 'a\\x1B[2Jb'\\''c': No such file or directory\n");
+}
+
+TEST(CliLocale, TheLanguageComesFromLcAllThenLcMessagesThenLang) {
+    const struct {
+        std::map<std::string, std::optional<std::string>> environment;
+        const char* message;
+    } cases[] = {
+        {{{"LC_ALL", "ja_JP.UTF-8"}, {"LC_MESSAGES", "C"}, {"LANG", "C"}}, "COMMAND がありません"},
+        {{{"LC_ALL", "C"}, {"LC_MESSAGES", "ja_JP.UTF-8"}, {"LANG", "ja_JP.UTF-8"}},
+         "missing COMMAND"},
+        {{{"LC_ALL", {}}, {"LC_MESSAGES", "ja_JP.UTF-8"}, {"LANG", "C"}}, "COMMAND がありません"},
+        {{{"LC_ALL", ""}, {"LC_MESSAGES", {}}, {"LANG", "ja_JP.UTF-8"}}, "COMMAND がありません"},
+        {{{"LC_ALL", {}}, {"LC_MESSAGES", {}}, {"LANG", {}}}, "missing COMMAND"},
+    };
+    for (const auto& c : cases) {
+        ProcessOptions options;
+        options.environment = c.environment;
+        const ProcessResult r = RunProcess({VERZANO_CLI}, options);
+        EXPECT_EQ(FirstLine(r.err), "verzano-cli: "s + c.message);
+    }
+}
+
+TEST(CliLocale, TheSortFollowsTheCollationOfTheLocale) {
+    const struct {
+        std::map<std::string, std::optional<std::string>> environment;
+        const char* out;
+    } cases[] = {
+        {{{"LC_ALL", {}}, {"LC_COLLATE", "en_US.UTF-8"}, {"LANG", "C"}}, "äpfel\napple\nZebra\n"},
+        {{{"LC_ALL", {}}, {"LC_COLLATE", "C"}, {"LANG", "en_US.UTF-8"}}, "apple\nZebra\näpfel\n"},
+        {{{"LC_ALL", "C"}, {"LC_COLLATE", "en_US.UTF-8"}, {"LANG", {}}}, "apple\nZebra\näpfel\n"},
+        {{{"LC_ALL", {}}, {"LC_COLLATE", {}}, {"LANG", "en_US.UTF-8"}}, "äpfel\napple\nZebra\n"},
+    };
+    for (const auto& c : cases) {
+        ProcessOptions options;
+        options.environment = c.environment;
+        options.input = "Zebra\näpfel\napple\n";
+        EXPECT_EQ(RunProcess({VERZANO_CLI, "sort", "-"}, options).out, c.out);
+    }
 }

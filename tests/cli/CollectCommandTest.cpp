@@ -7,6 +7,7 @@
 #include <filesystem>
 
 namespace fs = std::filesystem;
+using verzano::test::ProcessOptions;
 using verzano::test::ProcessResult;
 using verzano::test::ReadFile;
 using verzano::test::RunProcess;
@@ -14,17 +15,20 @@ using verzano::test::TempDir;
 
 namespace {
 
-// `verzano-cli collect ARGS` run in `folder` (ARGS as the shell splits them).
+// `verzano-cli collect ARGS` run in `folder` (ARGS as the shell splits them), in English.
 ProcessResult Collect(const std::string& folder, const std::string& args,
                       bool unprivileged = false) {
+    ProcessOptions options;
+    options.unprivileged = unprivileged;
+    options.environment = {{"LC_ALL", "en_US.UTF-8"}};
     return RunProcess(
         {"/bin/sh", "-c", "cd '" + folder + "' && exec '" VERZANO_CLI "' collect " + args},
-        unprivileged);
+        options);
 }
 
 }  // namespace
 
-TEST(CollectCommand, PrintsTheNamesTheCollectionWouldAppend) {
+TEST(CollectCommand, PrintsTheNamesRelativeToTheFolderWithoutALeadingSeparator) {
     TempDir dir;
     dir.MakeDirs("T/B");
     dir.MakeDirs("T/A/a1");
@@ -32,7 +36,7 @@ TEST(CollectCommand, PrintsTheNamesTheCollectionWouldAppend) {
     dir.MakeDirs("T/資料/2024");
     dir.WriteFile("T/A/note.txt", "");
     TempDir scratch;
-    const std::string names = "/A\n/A/a1\n/A/A2\n/B\n/資料\n/資料/2024\n";
+    const std::string names = "A\nA/a1\nA/A2\nB\n資料\n資料/2024\n";
     const struct {
         std::string folder;
         std::string args;
@@ -40,7 +44,8 @@ TEST(CollectCommand, PrintsTheNamesTheCollectionWouldAppend) {
     } cases[] = {
         {dir.Path().string(), "T", names},
         {dir / "T", ".", names},
-        {dir.Path().string(), "T/", "A\nA/a1\nA/A2\nB\n資料\n資料/2024\n"},
+        {dir.Path().string(), "T/", names},
+        {dir.Path().string(), "T -o -", names},
         {dir / "T/B", ".", ""},
     };
     for (const auto& c : cases) {
@@ -71,7 +76,7 @@ TEST(CollectCommand, ReportsUnlistableFoldersOnStandardErrorWithStatusOne) {
     dir.MakeLockedTree();
     const ProcessResult o = Collect(dir.Path(), "T", true);
     EXPECT_EQ(o.exitCode, 1);
-    EXPECT_EQ(o.out, "/locked\n/open\n/open/below\n");
+    EXPECT_EQ(o.out, "locked\nopen\nopen/below\n");
     EXPECT_EQ(o.err,
-              "一覧を取得できなかったフォルダが 1 件あります。\n\n" + (dir / "T") + "/locked\n");
+              "verzano-cli: Folders that could not be listed: 1\n\n" + (dir / "T") + "/locked\n");
 }

@@ -3,9 +3,11 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 namespace verzano::test {
@@ -51,30 +53,67 @@ void Drain(int outFd, int errFd, ProcessResult& result) {
 
 }  // namespace
 
-ProcessResult RunProcess(const std::vector<std::string>& argv, bool unprivileged) {
+ProcessResult RunProcess(const std::vector<std::string>& argv, const ProcessOptions& options) {
     int out[2];
     int err[2];
     if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) {
         throw std::runtime_error("pipe failed");
     }
+    // The input waits in a memory file, so that no pipe fills up while the child writes.
+    int in = -1;
+    if (options.input) {
+        in = ::memfd_create("stdin", MFD_CLOEXEC);
+        const std::string& input = *options.input;
+        if (in < 0 ||
+            ::write(in, input.data(), input.size()) != static_cast<ssize_t>(input.size()) ||
+            ::lseek(in, 0, SEEK_SET) != 0) {
+            throw std::runtime_error("cannot keep the input");
+        }
+    }
+    // The child's environment is made here: after fork it may only exec.
+    std::vector<std::string> environment;
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string entry = *variable;
+        if (!options.environment.count(entry.substr(0, entry.find('=')))) {
+            environment.push_back(entry);
+        }
+    }
+    for (const auto& [name, value] : options.environment) {
+        if (value) {
+            environment.push_back(name + "=" + *value);
+        }
+    }
+    std::vector<char*> envp;
+    for (std::string& entry : environment) {
+        envp.push_back(entry.data());
+    }
+    envp.push_back(nullptr);
+    std::vector<char*> args;
+    for (const std::string& a : argv) {
+        args.push_back(const_cast<char*>(a.c_str()));
+    }
+    args.push_back(nullptr);
+
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::dup2(out[1], STDOUT_FILENO);
         ::dup2(err[1], STDERR_FILENO);
-        ::close(STDIN_FILENO);
-        if (unprivileged) {
+        if (in >= 0) {
+            ::dup2(in, STDIN_FILENO);
+        } else {
+            ::close(STDIN_FILENO);
+        }
+        if (options.unprivileged) {
             DropPrivileges();
         }
-        std::vector<char*> args;
-        for (const std::string& a : argv) {
-            args.push_back(const_cast<char*>(a.c_str()));
-        }
-        args.push_back(nullptr);
-        ::execv(args[0], args.data());
+        ::execve(args[0], args.data(), envp.data());
         ::_exit(127);
     }
     ::close(out[1]);
     ::close(err[1]);
+    if (in >= 0) {
+        ::close(in);
+    }
     ProcessResult result;
     Drain(out[0], err[0], result);
     int status = 0;

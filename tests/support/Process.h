@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,9 +14,21 @@ struct ProcessResult {
     std::string err;
 };
 
-// Runs `argv` to its end, collecting standard output and error. With `unprivileged` the child
-// gives up root (to the user and group "nobody") before it starts the program.
-ProcessResult RunProcess(const std::vector<std::string>& argv, bool unprivileged = false);
+// How a child process is started.
+struct ProcessOptions {
+    bool unprivileged = false;         // give up root (to the user and group "nobody") first
+    std::optional<std::string> input;  // what standard input reads; closed without it
+    // Variables set (with a value) or removed (without) in the child's environment.
+    std::map<std::string, std::optional<std::string>> environment;
+};
+
+// Runs `argv` to its end, collecting standard output and error.
+ProcessResult RunProcess(const std::vector<std::string>& argv, const ProcessOptions& options);
+inline ProcessResult RunProcess(const std::vector<std::string>& argv, bool unprivileged = false) {
+    ProcessOptions options;
+    options.unprivileged = unprivileged;
+    return RunProcess(argv, options);
+}
 
 // Runs `body` in a child process that has given up root; its return value is the child's exit
 // status (0 for success). Lets a test see the system refuse access even when tests run as root.

@@ -30,6 +30,9 @@ Answer ScriptedDialogs::Confirm(std::string_view text, bool withCancel) {
 }
 
 void ScriptedDialogs::ShowMessage(std::string_view text) {
+    if (whileTelling) {
+        whileTelling();
+    }
     script.ShowMessage(text);
 }
 

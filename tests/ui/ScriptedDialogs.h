@@ -20,6 +20,8 @@ class ScriptedDialogs : public ui::Dialogs {
     int beeps = 0;
     // Runs inside every confirmation question, before it is answered.
     std::function<void()> whileAsking;
+    // Runs inside every plain message, while it is shown.
+    std::function<void()> whileTelling;
 
     std::string BrowseForFolder(std::string_view title) override;
     void SetProgressMax(int max) override;
