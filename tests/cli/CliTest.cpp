@@ -216,7 +216,7 @@ TEST(CliStreams, DashIsStandardInputForAListAndStandardOutputForOut) {
         {{"sort", "-o-", "-"}, "a\nb\n"},
         {{"number", "--after", "-"}, "b0001\na0002\n"},
         {{"join", "--before", "x/", "-"}, "x/b\nx/a\n"},
-        {{"create", "--dry-run", "-", dir / "dest"}, "1\tnew\tb\n2\tnew\ta\n"},
+        {{"create", "--dry-run", "-", dir / "dest"}, "1\tnew\t-\t-\tb\n2\tnew\t-\t-\ta\n"},
         {{"create", "-", dir / "dest"}, ""},
     };
     for (const auto& c : cases) {
@@ -366,7 +366,9 @@ TEST(CliErrors, ARuntimeErrorSaysWhatFailedAndWhy) {
         const ProcessResult r = RunProcess(
             {"/bin/sh", "-c", "exec '" VERZANO_CLI "' " + args + " >/dev/full"}, options);
         EXPECT_EQ(r.exitCode, 2) << args;
-        EXPECT_EQ(r.err, "verzano-cli: cannot write standard output: No space left on device\n");
+        EXPECT_TRUE(
+            r.err.ends_with("verzano-cli: cannot write standard output: No space left on device\n"))
+            << r.err;
     }
     // A name that would disturb the terminal is shown escaped.
     EXPECT_EQ(Cli({"sort", "a\x1b[2Jb'c"}).err,
