@@ -27,8 +27,10 @@ void RequireFolder(const std::string& destination) {
 
 }  // namespace
 
-int PrintCheck(const FolderList& lines, const std::string& destination) {
-    RequireFolder(destination);
+int PrintCheck(const FolderList& lines, const std::string& destination, bool mayBeMissing) {
+    if (!mayBeMissing) {
+        RequireFolder(destination);
+    }
     const CheckResult result = CheckLines(lines, destination);
     const std::string problem = i18n::Tr("cli", "line %1: %2: %3");
     for (const CheckedLine& c : result.lines) {

@@ -23,8 +23,9 @@ int CollectCommand(const std::vector<std::string>& words);
 int CheckCommand(const std::vector<std::string>& words);
 int UndoCommand(const std::vector<std::string>& words);
 
-// The check's output for `lines` against `destination`, as `check` and `create --dry-run` print it.
-int PrintCheck(const FolderList& lines, const std::string& destination);
+// The check's output for `lines` against `destination`, as `check` and `create --dry-run` print it;
+// with `mayBeMissing` a missing destination counts as an empty folder to be made.
+int PrintCheck(const FolderList& lines, const std::string& destination, bool mayBeMissing = false);
 
 // The whole front end: picks the language of messages from the locale, answers --help and
 // --version, and dispatches argv[1] to its command.

@@ -56,7 +56,7 @@ int CreateCommand(const std::vector<std::string>& words) {
     const ListFile list = ReadListFile(args.positional[0]);
     CheckDestination(destination, args.Has("--parents"), args.Has("--dry-run"));
     if (args.Has("--dry-run")) {
-        return PrintCheck(list.lines, destination);
+        return PrintCheck(list.lines, destination, args.Has("--parents"));
     }
     CliHost host(destination, {}, ::isatty(STDERR_FILENO) == 1);
     rtl::CatchInterrupt();

@@ -255,8 +255,15 @@ int Checker::Creatable(Level* level, std::string_view key) {
         return 0;  // the run made it, writable by its maker
     }
     if (creatable < 0) {
-        creatable = rtl::CreatableIn(key.empty() ? (destination_.empty() ? "/" : destination_)
-                                                 : Absolute(key));
+        std::string folder =
+            key.empty() ? (destination_.empty() ? "/" : destination_) : Absolute(key);
+        creatable = rtl::CreatableIn(folder);
+        // A destination still to be made (verzano-cli create -p): its nearest existing parent
+        // decides.
+        while (!level && creatable == ENOENT && folder.size() > 1) {
+            folder = folder.substr(0, std::max<std::size_t>(folder.find_last_of('/'), 1));
+            creatable = rtl::CreatableIn(folder);
+        }
     }
     return creatable;
 }

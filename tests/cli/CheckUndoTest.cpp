@@ -14,6 +14,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <thread>
 
 using verzano::test::ProcessResult;
@@ -53,6 +54,23 @@ class CliRuns : public ::testing::Test {
   private:
     std::optional<std::string> saved_;
 };
+
+// The whole program's runs keep their journals in a temporary state folder that a process
+// without root's privilege may write too.
+class StateFolder : public ::testing::Environment {
+  public:
+    void SetUp() override {
+        dir_ = std::make_unique<TempDir>();
+        fs::permissions(dir_->Path(), fs::perms::all);
+        ::setenv("XDG_DATA_HOME", dir_->Path().c_str(), 1);
+    }
+    void TearDown() override { dir_.reset(); }
+
+  private:
+    std::unique_ptr<TempDir> dir_;
+};
+
+::testing::Environment* const kStateFolder = ::testing::AddGlobalTestEnvironment(new StateFolder);
 
 }  // namespace
 

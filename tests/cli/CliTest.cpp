@@ -124,7 +124,10 @@ TEST(CliCreate, NoAccessFailsTheLineWithItsReason) {
     std::filesystem::permissions(list, std::filesystem::perms(0644));
     const ProcessResult r = Cli({"create", list, dir / "dest"}, kJapanese, std::nullopt, true);
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.err, "verzano-cli: 1 行目: 'denied' を作成できません: アクセスが拒否されました\n");
+    // Then, in a state folder it may not write, that the run keeps no journal.
+    EXPECT_TRUE(r.err.starts_with(
+        "verzano-cli: 1 行目: 'denied' を作成できません: アクセスが拒否されました\n"))
+        << r.err;
     EXPECT_EQ(dir.Tree(), "dest\n");
 }
 
@@ -166,12 +169,13 @@ TEST(CliCreate, ParentsMakeAMissingDestinationFirst) {
         args.insert(args.end(), {list, dir / c.dest});
         const ProcessResult r = Cli(args);
         EXPECT_EQ(r.exitCode, c.exitCode);
-        EXPECT_EQ(r.err, c.err);
+        // A dry run adds the check's summary.
+        EXPECT_TRUE(r.err.starts_with(c.err)) << r.err;
         EXPECT_EQ(dir.Tree(), c.tree);
         std::filesystem::remove_all(dir / "new");
     }
     const ProcessResult dry = Cli({"create", "-p", "--dry-run", list, dir / "other/dest"});
-    EXPECT_EQ(dry.out, "1\tnew\ta\n2\tnew\tb/c\n");
+    EXPECT_EQ(dry.out, "1\tnew\t-\t-\ta\n2\tnew\t-\t-\tb/c\n");
 }
 
 TEST(CliTransforms, RewriteTheListKeepingItsLineBreaks) {
