@@ -115,7 +115,7 @@ TEST(ShineGlyph, OutlinesHugTheShapeFromOutside) {
         b.SetGlyph(glyph.get());
         b.SetActiveImage(c.effect);
         Into(b, sbsUpActive);
-        EXPECT_EQ(RowsOf(*b.CreateStateGlyph(), kLetters), c.rows) << c.effect;
+        EXPECT_EQ(RowsOf(*b.CreateStateGlyph(), kLetters), c.rows) << int(c.effect);
     }
     // A square: the convex corners' diagonal pixels stay unmarked by the one-pixel outline.
     TTestButton b(nullptr);
