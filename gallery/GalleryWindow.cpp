@@ -69,7 +69,7 @@ QWidget* MakeWindow() {
     window->setWindowTitle("shinebutton-gallery");
     auto* layout = new QVBoxLayout(window);
     auto* events =
-        new TEventLine("Point at the buttons, press them, use Alt-free accelerator keys.");
+        new TEventLine("Point at the buttons, press them, or type a caption's underlined letter.");
     const auto glyph = FolderGlyph();
 
     // Each section is a hosted panel; the panels die with the window.
@@ -144,11 +144,11 @@ QWidget* MakeWindow() {
         b->SetAccelCharDown(true);
     }
     auto* speed = new controls::TSpeedButton(group.panel);
-    speed->SetBounds(group.next, 6, 60, 30);
+    speed->SetBounds(group.next, 6, 110, 30);
     speed->SetCaption("TSpeedButton");
     speed->SetParent(group.panel);
     speed->SetGroupIndex(1);
-    group.next += 68;
+    group.next += 118;
     auto* allUp = add(group, "AllowAllUp", 120, 30);
     allUp->SetGroupIndex(1);
     allUp->SetAllowAllUp(true);
