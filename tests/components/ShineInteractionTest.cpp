@@ -47,7 +47,7 @@ struct Recorder {
 };
 
 // Two shine buttons and a platform speed button on one window; the pointer starts outside them.
-struct Panel : ::testing::Test {
+struct ShinePanel : ::testing::Test {
     HostedWindow w{200, 60};
     TTestButton* a = w.Add(10, 10, 40, 30);
     TTestButton* b = w.Add(60, 10, 40, 30);
@@ -68,7 +68,7 @@ struct Panel : ::testing::Test {
 
 }  // namespace
 
-TEST_F(Panel, APlainClickRaisesItsEventsInOrderAndEndsHot) {
+TEST_F(ShinePanel, APlainClickRaisesItsEventsInOrderAndEndsHot) {
     w.Move(overA);
     EXPECT_EQ(a->State(), sbsUpActive);
     r.journal.clear();
@@ -80,7 +80,7 @@ TEST_F(Panel, APlainClickRaisesItsEventsInOrderAndEndsHot) {
     EXPECT_FALSE(a->Down());
 }
 
-TEST_F(Panel, DraggingOutFollowsThePointerAndDoesNotClick) {
+TEST_F(ShinePanel, DraggingOutFollowsThePointerAndDoesNotClick) {
     w.Move(overA);
     w.Press(overA);
     w.Move(overB);
@@ -104,7 +104,7 @@ TEST_F(Panel, DraggingOutFollowsThePointerAndDoesNotClick) {
     EXPECT_TRUE(b->Down());
 }
 
-TEST_F(Panel, OtherButtonsChangeNothingButEndALeftDrag) {
+TEST_F(ShinePanel, OtherButtonsChangeNothingButEndALeftDrag) {
     w.Move(overA);
     w.Press(overA, Qt::RightButton);
     EXPECT_EQ(int(a->State()), sbsUpActive) << r.journal.back();
@@ -123,7 +123,7 @@ TEST_F(Panel, OtherButtonsChangeNothingButEndALeftDrag) {
     EXPECT_EQ(a->State(), sbsUpActive);
 }
 
-TEST_F(Panel, DoubleClicksClickTwiceAndRaiseOnDblClickOnlyOnADownButton) {
+TEST_F(ShinePanel, DoubleClicksClickTwiceAndRaiseOnDblClickOnlyOnADownButton) {
     w.Move(overA);
     r.journal.clear();
     w.Click(overA);
@@ -144,7 +144,7 @@ TEST_F(Panel, DoubleClicksClickTwiceAndRaiseOnDblClickOnlyOnADownButton) {
     EXPECT_EQ(b->State(), sbsDownActive);
 }
 
-TEST_F(Panel, AGroupKeepsOneButtonDownTogetherWithThePlatformSpeedButton) {
+TEST_F(ShinePanel, AGroupKeepsOneButtonDownTogetherWithThePlatformSpeedButton) {
     for (controls::TControl* c :
          {static_cast<controls::TControl*>(a), static_cast<controls::TControl*>(b)}) {
         static_cast<TShineSpeedButton*>(c)->SetGroupIndex(1);
@@ -180,7 +180,7 @@ TEST_F(Panel, AGroupKeepsOneButtonDownTogetherWithThePlatformSpeedButton) {
     EXPECT_EQ(w.form.ControlCount(), 3);  // no temporary speed button left behind
 }
 
-TEST_F(Panel, ADisabledGroupButtonSetDownReleasesTheGroupAndComesUpWhenEnabled) {
+TEST_F(ShinePanel, ADisabledGroupButtonSetDownReleasesTheGroupAndComesUpWhenEnabled) {
     a->SetGroupIndex(1);
     b->SetGroupIndex(1);
     b->SetDown(true);
@@ -196,7 +196,7 @@ TEST_F(Panel, ADisabledGroupButtonSetDownReleasesTheGroupAndComesUpWhenEnabled) 
     EXPECT_FALSE(b->Down());
 }
 
-TEST_F(Panel, ADownButtonMovedOutOfItsGroupComesUp) {
+TEST_F(ShinePanel, ADownButtonMovedOutOfItsGroupComesUp) {
     a->SetGroupIndex(1);
     a->SetDown(true);
     ASSERT_EQ(a->State(), sbsDown);
@@ -215,7 +215,7 @@ TEST_F(Panel, ADownButtonMovedOutOfItsGroupComesUp) {
     EXPECT_FALSE(b->Down());
 }
 
-TEST_F(Panel, TheCaptionsAcceleratorClicksAndMayToggleDown) {
+TEST_F(ShinePanel, TheCaptionsAcceleratorClicksAndMayToggleDown) {
     a->SetCaption("&Go");
     b->SetCaption("作成(&Ä)");
     const auto key = [&](const char* text) {
@@ -248,7 +248,7 @@ TEST_F(Panel, TheCaptionsAcceleratorClicksAndMayToggleDown) {
     EXPECT_EQ(r.Count("a click") + r.Count("b click"), 0u);
 }
 
-TEST_F(Panel, TheWatchdogTakesAButtonOutOfHoverWhenNoLeaveNoticeCame) {
+TEST_F(ShinePanel, TheWatchdogTakesAButtonOutOfHoverWhenNoLeaveNoticeCame) {
     w.Move(overA);
     ASSERT_EQ(a->State(), sbsUpActive);
     r.journal.clear();
@@ -267,7 +267,7 @@ TEST_F(Panel, TheWatchdogTakesAButtonOutOfHoverWhenNoLeaveNoticeCame) {
     EXPECT_EQ(a->State(), sbsUp);
 }
 
-TEST_F(Panel, EnablingFindsThePointerOverOrAway) {
+TEST_F(ShinePanel, EnablingFindsThePointerOverOrAway) {
     for (const bool over : {true, false}) {
         a->SetGroupIndex(1);
         a->SetDown(true);
@@ -282,7 +282,7 @@ TEST_F(Panel, EnablingFindsThePointerOverOrAway) {
     }
 }
 
-TEST_F(Panel, ClickDownHookShowsThePressedLookWhileTheClickRuns) {
+TEST_F(ShinePanel, ClickDownHookShowsThePressedLookWhileTheClickRuns) {
     struct Seen {
         TShineSpeedButton* button;
         TShineButtonState state = sbsUp;
@@ -296,7 +296,7 @@ TEST_F(Panel, ClickDownHookShowsThePressedLookWhileTheClickRuns) {
     EXPECT_EQ(a->State(), sbsUp);
 }
 
-TEST_F(Panel, AnAutomaticDragButtonNeverLightsUp) {
+TEST_F(ShinePanel, AnAutomaticDragButtonNeverLightsUp) {
     a->SetDragMode(controls::dmAutomatic);
     w.Move(overA);
     w.Move(overA + QPoint(1, 0));

@@ -312,3 +312,45 @@ TEST(ShinePaint, ATransparentButtonShowsItsParentAndLeavesNoTraceOfItsHover) {
     ASSERT_EQ(b->State(), sbsUp);
     EXPECT_EQ(w.Grab(), before);
 }
+
+TEST(ShinePaint, TinyButtonsAndOversizedContentStayInsideTheirBounds) {
+    // Odd sizes, a glyph larger than the button, captions with line breaks, ampersands, bytes
+    // that are not UTF-8 and a NUL: whatever a state draws stays within the button.
+    const Palette glyphColours{{'.', 0x00103070}, {'#', 0x00204080}};
+    auto big = GlyphOf(Rows(40, std::string(40, '#')), glyphColours);
+    big->ScanLine(39)[0] = 0x00103070;
+    auto tiny = GlyphOf({"#"}, glyphColours);
+    const std::string captions[] = {"", "a\r\nb&&c\nd&", std::string("x\xff\xfe\0y", 5)};
+    for (const auto& [bw, bh] : {std::pair{0, 0}, std::pair{1, 1}, std::pair{2, 2},
+                                 std::pair{1, 30}, std::pair{30, 1}, std::pair{12, 9}}) {
+        for (const TShineButtonState state :
+             {sbsUp, sbsUpActive, sbsDownActive, sbsDown, sbsDisabled}) {
+            for (const bool transparent : {false, true}) {
+                HostedWindow w(80, 80);
+                for (int i = 0; i < 3; ++i) {
+                    auto* b = w.Add(20 + 15 * i, 30, bw, bh);
+                    b->SetFrameType(static_cast<TFrameType>(i));
+                    b->SetTransparent(transparent);
+                    b->SetGlyph(i == 1 ? tiny.get() : big.get());
+                    b->SetCaption(captions[i]);
+                    b->SetActiveImage(aiFrameLight2);
+                    b->SetFontShadow(graphics::clRed);
+                    b->SetFontHighlight(graphics::clBlue);
+                    Into(*b, state);
+                }
+                const QImage image = w.Grab();
+                for (int y = 0; y < 80; ++y) {
+                    for (int x = 0; x < 80; ++x) {
+                        const bool inside = y >= 30 && y < 30 + bh && (x - 20) % 15 < bw &&
+                                            x >= 20 && x < 20 + 15 * 2 + bw;
+                        if (!inside) {
+                            ASSERT_EQ(image.pixel(x, y) & 0xFFFFFF, 0xFFFFFFu)
+                                << x << "," << y << " size " << bw << "x" << bh << " state "
+                                << int(state) << " transparent " << transparent;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
