@@ -266,10 +266,11 @@ TShineSpeedButton::TShineSpeedButton(classes::TComponent* AOwner) : TGraphicCont
     FDragging = false;
     SetBounds(Left(), Top(), 25, 25);
     SetCaption("");
-    // The hover watchdog's tick handler comes with the interaction code.
     FActiveButtonTimer = new TTimer(this);
     FActiveButtonTimer->SetInterval(200);
     FActiveButtonTimer->SetEnabled(false);
+    FActiveButtonTimer->SetOnTimer(
+        classes::TNotifyEvent::Bind<&TShineSpeedButton::ActiveButtonTimerOnTimer>(this));
 }
 
 TShineSpeedButton::~TShineSpeedButton() {
@@ -283,29 +284,6 @@ TShineSpeedButton::~TShineSpeedButton() {
 
 void TShineSpeedButton::Loaded() {
     TGraphicControl::Loaded();
-}
-
-void TShineSpeedButton::SetGroupIndex(int Value) {
-    if (Value != FGroupIndex) {
-        GroupUpdateStatus(Value);
-    }
-}
-
-void TShineSpeedButton::SetDown(bool Value) {
-    if (Value == FDown || FGroupIndex == 0) {
-        return;
-    }
-    if (FAllowAllUp) {
-        FDown = Value;
-        GroupUpdateStatus(FGroupIndex);
-        FState = FDown ? sbsDown : sbsUp;
-        Repaint();
-    } else if (!FDown) {
-        FDown = true;
-        GroupUpdateStatus(FGroupIndex);
-        FState = sbsDown;
-        Repaint();
-    }
 }
 
 #define SHINE_BUTTON_SETTER(Name, Type)             \
@@ -407,62 +385,6 @@ void TShineSpeedButton::GlyphOnChange(classes::TObject*) {
 
 void TShineSpeedButton::FontsAndColorsOnChange(classes::TObject*) {
     Invalidate();
-}
-
-void TShineSpeedButton::GroupUpdateStatus(int Group) {
-    FGroupIndex = Group;
-    controls::TWinControl* parent = Parent();
-    if (Group == 0 || !parent) {
-        return;
-    }
-    // Freed on every way out, a handler's exception included.
-    struct Proxy {
-        controls::TSpeedButton*& button;
-        ~Proxy() {
-            if (button) {
-                if (controls::TWinControl* holder = button->Parent()) {
-                    holder->RemoveControl(button);
-                }
-                delete button;
-                button = nullptr;
-            }
-        }
-    } proxy{FProxyButton};
-    FProxyButton = new controls::TSpeedButton(parent);
-    parent->InsertControl(FProxyButton);
-    FProxyButton->SetGroupIndex(FGroupIndex);
-    FProxyButton->SetAllowAllUp(FAllowAllUp);
-    FProxyButton->SetDown(FDown);
-    controls::TMessage message{controls::CM_BUTTONPRESSED, FGroupIndex,
-                               reinterpret_cast<std::intptr_t>(FProxyButton), 0};
-    parent->Broadcast(message);
-}
-
-void TShineSpeedButton::Dispatch(controls::TMessage& Message) {
-    switch (Message.Msg) {
-        case controls::CM_BUTTONPRESSED:
-            CMButtonPressed(Message);
-            return;
-        default:
-            TGraphicControl::Dispatch(Message);
-    }
-}
-
-void TShineSpeedButton::CMButtonPressed(controls::TMessage& Message) {
-    if (Message.WParam != FGroupIndex) {
-        return;
-    }
-    auto* sender = dynamic_cast<controls::TSpeedButton*>(
-        reinterpret_cast<controls::TControl*>(Message.LParam));
-    if (!sender || sender == FProxyButton) {
-        return;
-    }
-    if (sender->Down() && FDown) {
-        FDown = false;
-        FState = sbsUp;
-        Invalidate();
-    }
-    FAllowAllUp = sender->AllowAllUp();
 }
 
 void TShineSpeedButton::CalcDrawPosition(graphics::TCanvas* Canvas, graphics::TPoint& GlyphPos,
@@ -581,35 +503,6 @@ void TShineSpeedButton::CalcDrawPosition(graphics::TCanvas* Canvas, graphics::TP
     }
     GlyphPos = {mx + gx, my + gy};
     TextRect = {mx + tx, my + ty, mx + tx + TW, my + ty + TH};
-}
-
-// A plain face with the glyph and the caption where CalcDrawPosition puts them.
-void TShineSpeedButton::Paint() {
-    graphics::TCanvas* canvas = Canvas();
-    const bool pressed = FState == sbsDown || FState == sbsDownActive;
-    if (!FTransparent) {
-        canvas->Brush()->SetStyle(graphics::bsSolid);
-        canvas->Brush()->SetColor((pressed ? FPressedColors : FColors)->Color());
-        canvas->FillRect(ClientRect());
-    }
-    const bool active = FState == sbsDownActive || FState == sbsUpActive;
-    canvas->SetFont(active ? FActiveFont.get() : FFont.get());
-    graphics::TPoint glyphPos;
-    graphics::TRect textRect;
-    CalcDrawPosition(canvas, glyphPos, textRect);
-    if (!FGlyph->Empty()) {
-        graphics::TBitmap picture;
-        picture.Assign(FGlyph.get());
-        picture.SetTransparentColor(
-            graphics::ColorOfPixel(picture.ScanLine(picture.Height() - 1)[0]));
-        picture.SetTransparent(true);
-        canvas->Draw(glyphPos.X, glyphPos.Y, &picture);
-    }
-    if (!GetText().empty()) {
-        canvas->Brush()->SetStyle(graphics::bsClear);
-        graphics::DrawTextA(canvas->Handle(), GetText().c_str(), static_cast<int>(GetText().size()),
-                            &textRect, graphics::DT_CENTER | graphics::DT_VCENTER);
-    }
 }
 
 void ShineSpdBtn::Register() {

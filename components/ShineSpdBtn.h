@@ -163,11 +163,35 @@ class TShineSpeedButton : public controls::TGraphicControl {
 
     void Dispatch(controls::TMessage& Message) override;
 
+    // Raises OnClick (or runs the Action), shown pressed meanwhile with ClickDownHook.
+    void Click() override;
+    void MouseDown(controls::TMouseButton Button, controls::TShiftState Shift, int X,
+                   int Y) override;
+    void MouseMove(controls::TShiftState Shift, int X, int Y) override;
+    void MouseUp(controls::TMouseButton Button, controls::TShiftState Shift, int X, int Y) override;
+    // The pointer came over the button or left it, as hover tracking learns it; each raises its
+    // event first, whether or not the state changes.
+    virtual void MouseEnter(controls::TShiftState Shift, int X, int Y);
+    virtual void MouseLeave(controls::TShiftState Shift, int X, int Y);
+
     const classes::TPersistentClass& ClassType() const override { return ClassInfo; }
     static const classes::TPersistentClass ClassInfo;
 
   protected:
+    // Face, then glyph and caption, then frame, into an off-screen bitmap unless Transparent.
     void Paint() override;
+    // The face of the state: solid, or a 256-step gradient stretched; nothing when Transparent.
+    void BackDraw(graphics::TCanvas* Canvas);
+    // The frame lines of FrameType in the raised or pressed look, when the state has a frame.
+    void FrameDraw(graphics::TCanvas* Canvas);
+    // The state glyph and the caption where CalcDrawPosition puts them.
+    void ImageDraw(graphics::TCanvas* Canvas);
+    // The glyph as the state shows it, with its transparent colour set; null without a glyph.
+    std::unique_ptr<graphics::TBitmap> CreateStateGlyph();
+    // Sets FMouseInControl to the opposite of where the pointer is and sends the enter or leave
+    // notice, so that its handler makes the whole change.
+    void UpdateTracking();
+    void ActiveButtonTimerOnTimer(classes::TObject* Sender);
     // The group notice: stores Group as GroupIndex and tells the parent's controls, through a
     // temporary platform speed button standing in for this one.
     void GroupUpdateStatus(int Group);
@@ -176,6 +200,10 @@ class TShineSpeedButton : public controls::TGraphicControl {
 
   private:
     void CMButtonPressed(controls::TMessage& Message);
+    void CMDialogChar(controls::TMessage& Message);
+    void CMEnabledChanged();
+    void WMLButtonDblClick(controls::TMessage& Message);
+    TShineBtnColors* StateColors() const;
 
     bool FDown;
     TFrameType FFrameType;
