@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cerrno>
+#include <memory_resource>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -149,12 +150,29 @@ unsigned NameWarnings(const std::vector<std::string_view>& levels, std::size_t r
     return warnings;
 }
 
+// Lets the tables below be searched with a part of a path, without a copy.
+struct PathHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view path) const {
+        return std::hash<std::string_view>{}(path);
+    }
+    bool operator()(std::string_view a, std::string_view b) const { return a == b; }
+};
+
+// The tables live as long as one check and grow to a node per level of the list: they take their
+// memory from one arena, which is handed back at once at the end.
+template <typename Value>
+using PathTable = std::pmr::unordered_map<std::pmr::string, Value, PathHash, PathHash>;
+
 // The check's picture of the destination: every level of every line met so far, by its path
 // beneath the destination, as it is on disk and as the run would leave it.
 class Checker {
   public:
     Checker(const std::string& destination, int lineCount)
-        : destination_(rtl::ExcludeTrailingBackslash(destination)) {
+        : destination_(rtl::ExcludeTrailingBackslash(destination)),
+          levels_(&arena_),
+          spellings_(&arena_),
+          firstLine_(&arena_) {
         const auto expected = static_cast<std::size_t>(lineCount) * 2;
         levels_.reserve(expected);
         spellings_.reserve(expected);
@@ -173,13 +191,17 @@ class Checker {
         int error = 0;             // Blocked: why the run cannot make this level
         int throughError = 0;      // Blocked: why it cannot pass it to a deeper one, when else
         int creatable = -1;        // Folder: 0 when the run may make entries in it; -1 unknown
-        std::string folded;        // the path case-folded
+        Level* parent = nullptr;   // null for a level right beneath the destination
+        const std::pmr::string* folded = nullptr;  // the path case-folded, a key of spellings_
     };
 
+    // A key for the tables, in the arena.
+    std::pmr::string Keep(std::string_view key) { return std::pmr::string(key, &arena_); }
     std::string Absolute(std::string_view relative) const {
         return destination_ + rtl::PathDelim + std::string(relative);
     }
-    Level& Probe(const std::string& key, const Level* parent, int lineNumber, CheckedLine& out);
+    // A level not met before, looked at on disk unless a level above it is missing.
+    Level& Meet(std::string_view key, Level* parent, int lineNumber, CheckedLine& out);
     int Creatable(Level* level, std::string_view key);
     void Refuse(CheckedLine& out, int error) const {
         out.status = LineStatus::Refused;
@@ -189,33 +211,36 @@ class Checker {
 
     std::string destination_;
     int destinationCreatable_ = -1;
-    std::unordered_map<std::string, Level> levels_;
-    std::unordered_map<std::string, int> spellings_;  // case-folded path -> the first line
-    std::unordered_map<std::string, int> firstLine_;  // path -> the first line naming it
+    // Every level met, with all the levels above it, which passed (folders, or made by the run).
+    std::pmr::monotonic_buffer_resource arena_;
+    PathTable<Level> levels_;
+    PathTable<int> spellings_;  // case-folded path -> the first line
+    PathTable<int> firstLine_;  // path -> the first line naming it
+    std::string folded_;        // reused, to spare an allocation per level
     long long foldersToMake_ = 0;
 };
 
-Checker::Level& Checker::Probe(const std::string& key, const Level* parent, int lineNumber,
-                               CheckedLine& out) {
-    auto found = levels_.find(key);
-    if (found != levels_.end()) {
-        return found->second;
-    }
-    // A level met for the first time: is it a second spelling of one met before?
+Checker::Level& Checker::Meet(std::string_view key, Level* parent, int lineNumber,
+                              CheckedLine& out) {
+    // Is it a second spelling of a level met before?
     const std::size_t cut = key.find_last_of(rtl::PathDelim);
-    const std::string_view name =
-        cut == std::string::npos ? std::string_view(key) : std::string_view(key).substr(cut + 1);
+    const std::string_view name = cut == std::string_view::npos ? key : key.substr(cut + 1);
     Level level;
     level.kind = Kind::Missing;
+    level.parent = parent;
+    folded_.clear();
     if (parent) {
-        level.folded = parent->folded + '/';
+        folded_ = *parent->folded + '/';
     }
-    level.folded += CaseFolded(name);
-    const auto [spelling, added] = spellings_.try_emplace(level.folded, lineNumber);
-    if (!added && (out.warnings & lwCaseTwin) == 0) {
+    folded_ += CaseFolded(name);
+    auto spelling = spellings_.find(folded_);
+    if (spelling == spellings_.end()) {
+        spelling = spellings_.try_emplace(Keep(folded_), lineNumber).first;
+    } else if ((out.warnings & lwCaseTwin) == 0) {
         out.warnings |= lwCaseTwin;
         out.caseTwinOf = spelling->second;
     }
+    level.folded = &spelling->first;
 
     level.throughLink = parent && parent->throughLink;
     // Beneath a missing level nothing can be there: only the others are looked at.
@@ -246,7 +271,7 @@ Checker::Level& Checker::Probe(const std::string& key, const Level* parent, int 
                 break;
         }
     }
-    return levels_.emplace(key, std::move(level)).first->second;
+    return levels_.try_emplace(Keep(key), std::move(level)).first->second;
 }
 
 int Checker::Creatable(Level* level, std::string_view key) {
@@ -287,10 +312,11 @@ CheckedLine Checker::Check(int lineNumber, std::string_view line) {
     const std::vector<std::string_view> names = Levels(*relative);
     out.warnings = NameWarnings(names, relative->size());
     if (!relative->empty()) {
-        const auto [first, added] = firstLine_.try_emplace(*relative, lineNumber);
-        if (!added) {
+        if (const auto first = firstLine_.find(*relative); first != firstLine_.end()) {
             out.warnings |= lwDuplicate;
             out.sameAs = first->second;
+        } else {
+            firstLine_.try_emplace(Keep(*relative), lineNumber);
         }
     }
     if (Absolute(*relative).size() > rtl::MaxPathBytes()) {
@@ -298,66 +324,78 @@ CheckedLine Checker::Check(int lineNumber, std::string_view line) {
         return out;
     }
 
-    // Down the levels while they are there (on disk or made by an earlier line).
-    std::vector<Level*> chain;
-    std::string key;
-    std::string existingKey;  // the deepest level on disk
-    std::size_t k = 0;
-    for (; k < names.size(); ++k) {
-        if (k > 0) {
-            key += rtl::PathDelim;
-        }
-        key.append(names[k]);
-        Level& level = Probe(key, chain.empty() ? nullptr : chain.back(), lineNumber, out);
-        if (level.kind == Kind::Blocked) {
-            const bool deeper = k + 1 < names.size() && level.throughError != 0;
-            Refuse(out, deeper ? level.throughError : level.error);
-            return out;
-        }
-        if (level.kind == Kind::Missing && !level.planned) {
+    // The first `n` levels of the line, as a key of the tables.
+    const auto prefix = [&](std::size_t n) {
+        return n == 0 ? std::string_view()
+                      : std::string_view(*relative).substr(
+                            0, static_cast<std::size_t>(names[n - 1].data() - relative->data()) +
+                                   names[n - 1].size());
+    };
+    // Lists name a folder's parent before it: the search starts from the deepest level met
+    // before, since every level above one met passed already.
+    std::size_t index = names.size();
+    Level* level = nullptr;
+    for (; index > 0; --index) {
+        if (const auto found = levels_.find(prefix(index)); found != levels_.end()) {
+            level = &found->second;
             break;
         }
-        if (level.kind == Kind::Folder) {
-            existingKey = key;
-        }
-        chain.push_back(&level);
     }
-    if (!chain.empty() && chain.back()->throughLink) {
+    Level* last = level ? level->parent : nullptr;  // the deepest level that is there
+    index = level ? index - 1 : 0;
+    // Down the levels while they are there (on disk or made by an earlier line).
+    for (; index < names.size(); ++index) {
+        if (!level) {
+            level = &Meet(prefix(index + 1), last, lineNumber, out);
+        }
+        if (level->kind == Kind::Blocked) {
+            const bool deeper = index + 1 < names.size() && level->throughError != 0;
+            Refuse(out, deeper ? level->throughError : level->error);
+            return out;
+        }
+        if (level->kind == Kind::Missing && !level->planned) {
+            break;
+        }
+        last = level;
+        level = nullptr;
+    }
+    if (last && last->throughLink) {
+        // Where the deepest folder on disk really is, and the rest of the line beneath it.
+        std::size_t onDisk = index;
+        for (const Level* l = last; l && l->kind != Kind::Folder; l = l->parent) {
+            --onDisk;
+        }
+        const std::string_view existingKey = prefix(onDisk);
         out.warnings |= lwThroughLink;
         out.landsAt = rtl::RealPath(Absolute(existingKey)) + relative->substr(existingKey.size());
     }
-    if (k == names.size()) {
+    if (index == names.size()) {
         return out;  // Exists
     }
 
     // The run makes the missing levels from the top: the first one fails on a name too long to
     // look up before any permission is asked; a later one only after those above it were made.
-    const std::size_t firstMissing = k;
+    const std::size_t firstMissing = index;
     if (names[firstMissing].size() > rtl::MaxNameBytes()) {
         Refuse(out, ENAMETOOLONG);
         return out;
     }
-    const std::string parentKey(std::string_view(key).substr(
-        0, firstMissing == 0 ? 0 : key.size() - names[firstMissing].size() - 1));
-    if (const int error = Creatable(chain.empty() ? nullptr : chain.back(), parentKey);
-        error != 0) {
+    if (const int error = Creatable(last, prefix(firstMissing)); error != 0) {
         Refuse(out, error);
         return out;
     }
     out.status = LineStatus::New;
-    for (; k < names.size(); ++k) {
-        if (names[k].size() > rtl::MaxNameBytes()) {
+    for (; index < names.size(); ++index) {
+        if (names[index].size() > rtl::MaxNameBytes()) {
             Refuse(out, ENAMETOOLONG);
             return out;
         }
-        if (k > firstMissing) {
-            key += rtl::PathDelim;
-            key.append(names[k]);
+        if (index > firstMissing) {
+            level = &Meet(prefix(index + 1), last, lineNumber, out);
         }
-        Level& level = Probe(key, chain.empty() ? nullptr : chain.back(), lineNumber, out);
-        level.planned = true;
+        level->planned = true;
         ++foldersToMake_;
-        chain.push_back(&level);
+        last = level;
     }
     return out;
 }
@@ -366,6 +404,7 @@ CheckedLine Checker::Check(int lineNumber, std::string_view line) {
 
 CheckResult CheckLines(const FolderList& lines, const std::string& destination) {
     CheckResult result;
+    result.lines.reserve(static_cast<std::size_t>(lines.Count()));
     Checker checker(destination, lines.Count());
     for (int i = 0; i < lines.Count(); ++i) {
         const std::string_view line = lines.Line(i);
