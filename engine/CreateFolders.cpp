@@ -83,8 +83,8 @@ CreationResult CreateFolders(const FolderList& lines, Host& host,
                                        journal ? &made : nullptr)) {
                 result.failures.push_back({i + 1, std::string(line), ReasonFor(error), error});
             }
-            for (const std::string& folder : made) {
-                journal->Record(folder);
+            for (std::string& folder : made) {
+                journal->Record(std::move(folder));
             }
         }
         host.SetProgressPosition(i + 1);

@@ -16,6 +16,9 @@ namespace {
 constexpr std::string_view kMagic = "verzano-journal 1";
 constexpr std::string_view kSuffix = ".journal";
 constexpr auto kSyncEvery = std::chrono::milliseconds(250);
+// The writer wakes this often, or sooner when this many folders wait.
+constexpr auto kDrainEvery = std::chrono::milliseconds(50);
+constexpr std::size_t kBatch = 512;
 constexpr int kCreateAttempts = 100;
 
 std::string Escape(std::string_view text) {
@@ -154,10 +157,51 @@ std::unique_ptr<RunJournal> RunJournal::Start(const std::string& folder,
         return nullptr;
     }
     journal->lastSync_ = std::chrono::steady_clock::now();
+    journal->writer_ = std::thread(&RunJournal::Drain, journal.get());
     return journal;
 }
 
-RunJournal::~RunJournal() = default;
+RunJournal::~RunJournal() {
+    StopWriter();
+}
+
+void RunJournal::StopWriter() {
+    if (!writer_.joinable()) {
+        return;
+    }
+    {
+        const std::lock_guard lock(mutex_);
+        finishing_ = true;
+    }
+    wake_.notify_one();
+    writer_.join();
+}
+
+void RunJournal::Drain() {
+    std::vector<std::string> batch;
+    for (;;) {
+        bool last = false;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait_for(lock, kDrainEvery,
+                           [this] { return finishing_ || noted_.size() >= kBatch; });
+            batch.swap(noted_);
+            last = finishing_;
+        }
+        for (const std::string& path : batch) {
+            WriteMade(path);
+        }
+        batch.clear();
+        const auto now = std::chrono::steady_clock::now();
+        if (now - lastSync_ >= kSyncEvery && !error_) {
+            file_.Sync(&error_);
+            lastSync_ = now;
+        }
+        if (last) {
+            return;
+        }
+    }
+}
 
 void RunJournal::Write(const std::string& text) {
     if (error_) {
@@ -166,7 +210,19 @@ void RunJournal::Write(const std::string& text) {
     file_.Write(text, &error_);
 }
 
-void RunJournal::Record(const std::string& path) {
+void RunJournal::Record(std::string path) {
+    bool wake = false;
+    {
+        const std::lock_guard lock(mutex_);
+        noted_.push_back(std::move(path));
+        wake = noted_.size() == kBatch;
+    }
+    if (wake) {
+        wake_.notify_one();
+    }
+}
+
+void RunJournal::WriteMade(const std::string& path) {
     if (error_) {
         return;
     }
@@ -175,17 +231,22 @@ void RunJournal::Record(const std::string& path) {
     if (!id) {
         return;  // gone or replaced at once: nothing of this run is there to take back
     }
-    Write("made\t" + std::to_string(id->device) + "\t" + std::to_string(id->inode) + "\t" +
-          std::to_string(id->bornSeconds) + "\t" + std::to_string(id->bornNanoseconds) + "\t" +
-          Escape(path) + "\n");
-    const auto now = std::chrono::steady_clock::now();
-    if (now - lastSync_ >= kSyncEvery && !error_) {
-        file_.Sync(&error_);
-        lastSync_ = now;
+    line_.assign("made\t");
+    for (const std::uint64_t number : {id->device, id->inode}) {
+        line_ += std::to_string(number);
+        line_ += '\t';
     }
+    line_ += std::to_string(id->bornSeconds);
+    line_ += '\t';
+    line_ += std::to_string(id->bornNanoseconds);
+    line_ += '\t';
+    line_ += Escape(path);
+    line_ += '\n';
+    Write(line_);
 }
 
 void RunJournal::Finish(bool stopped) {
+    StopWriter();
     Write(stopped ? "end\tstopped\n" : "end\tdone\n");
     if (!error_) {
         file_.Close(&error_);

@@ -4,10 +4,13 @@
 #include "rtl/SyncedFile.h"
 
 #include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 namespace verzano {
@@ -25,6 +28,8 @@ std::string DefaultJournalFolder();
 // Paths are absolute, with '%', tab, CR and LF written as %25, %09, %0D, %0A. The file reaches
 // the disk as the run goes (synced at least every quarter of a second), so that a crash leaves a
 // journal of what was made up to shortly before it; a line the crash cut off is passed over.
+// The identities are taken and the lines written by a thread of the journal's own, beside the
+// run: a folder is looked at a moment after it was made, and the run does not wait for it.
 class RunJournal {
   public:
     // Opens the next journal in `folder` (made when missing); nullptr with the error when it
@@ -36,20 +41,33 @@ class RunJournal {
 
     int Number() const { return number_; }
     // Notes a folder the run has just made.
-    void Record(const std::string& path);
-    // Ends the journal; the run was stopped before its end when `stopped`.
+    void Record(std::string path);
+    // Ends the journal once every folder noted is in it; the run was stopped before its end when
+    // `stopped`.
     void Finish(bool stopped);
-    // The first failure to write, if any: the journal holds what came before it.
+    // The first failure to write, if any: the journal holds what came before it. Known after
+    // Finish.
     const std::error_code& Error() const { return error_; }
 
   private:
     RunJournal() = default;
     void Write(const std::string& text);
+    // The writer thread: takes the noted folders in batches until Finish.
+    void Drain();
+    void WriteMade(const std::string& path);
+    void StopWriter();
 
     int number_ = 0;
     rtl::TSyncedFile file_;
     std::chrono::steady_clock::time_point lastSync_;
     std::error_code error_;
+    std::string line_;  // reused for each line
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::vector<std::string> noted_;  // waiting for the writer
+    bool finishing_ = false;
+    std::thread writer_;
 };
 
 struct MadeFolder {
