@@ -150,8 +150,17 @@ std::unique_ptr<RunJournal> RunJournal::Start(const std::string& folder,
     const QDateTime now = QDateTime::currentDateTime();
     const std::string started =
         now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODate).toStdString();
-    journal->Write(std::string(kMagic) + "\ndestination\t" + Escape(destination) + "\nstarted\t" +
-                   started + "\n");
+    // A destination given relative to the working folder is kept whole: undo may run elsewhere.
+    if (!destination.starts_with('/')) {
+        std::error_code cwdError;
+        journal->workingFolder_ = std::filesystem::current_path(cwdError).string();
+        if (cwdError) {
+            error = cwdError;
+            return nullptr;
+        }
+    }
+    journal->Write(std::string(kMagic) + "\ndestination\t" +
+                   Escape(journal->Absolute(destination)) + "\nstarted\t" + started + "\n");
     if (!journal->file_.Sync(&journal->error_)) {
         error = journal->error_;
         return nullptr;
@@ -222,6 +231,10 @@ void RunJournal::Record(std::string path) {
     }
 }
 
+std::string RunJournal::Absolute(const std::string& path) const {
+    return path.starts_with('/') ? path : workingFolder_ + "/" + path;
+}
+
 void RunJournal::WriteMade(const std::string& path) {
     if (error_) {
         return;
@@ -240,7 +253,7 @@ void RunJournal::WriteMade(const std::string& path) {
     line_ += '\t';
     line_ += std::to_string(id->bornNanoseconds);
     line_ += '\t';
-    line_ += Escape(path);
+    line_ += Escape(Absolute(path));
     line_ += '\n';
     Write(line_);
 }

@@ -56,12 +56,14 @@ class RunJournal {
     void Drain();
     void WriteMade(const std::string& path);
     void StopWriter();
+    std::string Absolute(const std::string& path) const;
 
     int number_ = 0;
     rtl::TSyncedFile file_;
     std::chrono::steady_clock::time_point lastSync_;
     std::error_code error_;
-    std::string line_;  // reused for each line
+    std::string line_;           // reused for each line
+    std::string workingFolder_;  // with a destination given relative to it
 
     std::mutex mutex_;
     std::condition_variable wake_;

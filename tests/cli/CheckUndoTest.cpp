@@ -136,6 +136,21 @@ TEST_F(CliRuns, UndoTakesTheLastRunBackAcrossProcesses) {
     EXPECT_NE(Cli({"undo", "--list"}).out.find("done,undone"), std::string::npos);
 }
 
+TEST_F(CliRuns, ARunIntoARelativeDestinationIsTakenBackFromAnotherFolder) {
+    dir.MakeDirs("work/dest");
+    dir.WriteFile("work/list.txt", "a/b\n");
+    const std::string work = dir / "work";
+    ASSERT_EQ(RunProcess({"/bin/sh", "-c",
+                          "cd '" + work + "' && exec '" VERZANO_CLI "' create list.txt dest"})
+                  .exitCode,
+              0);
+    EXPECT_NE(Cli({"undo", "--list"}).out.find("\tdone\t" + work + "/dest\n"), std::string::npos);
+    const ProcessResult undo = RunProcess({"/bin/sh", "-c", "cd / && exec '" VERZANO_CLI "' undo"});
+    EXPECT_EQ(undo.exitCode, 0) << undo.out;
+    EXPECT_NE(undo.out.find("2 folders removed"), std::string::npos) << undo.out;
+    EXPECT_FALSE(fs::exists(work + "/dest/a"));
+}
+
 TEST_F(CliRuns, CtrlCStopsCreateAfterALineWithItsJournalClosed) {
     dir.MakeDirs("dest");
     std::string text;
