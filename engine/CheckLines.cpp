@@ -170,6 +170,7 @@ class Checker {
   public:
     Checker(const std::string& destination, int lineCount)
         : destination_(rtl::ExcludeTrailingBackslash(destination)),
+          base_(destination_.empty() ? "/" : destination_),
           levels_(&arena_),
           spellings_(&arena_),
           firstLine_(&arena_) {
@@ -210,6 +211,7 @@ class Checker {
     }
 
     std::string destination_;
+    rtl::TProbeBase base_;
     int destinationCreatable_ = -1;
     // Every level met, with all the levels above it, which passed (folders, or made by the run).
     std::pmr::monotonic_buffer_resource arena_;
@@ -245,7 +247,7 @@ Checker::Level& Checker::Meet(std::string_view key, Level* parent, int lineNumbe
     level.throughLink = parent && parent->throughLink;
     // Beneath a missing level nothing can be there: only the others are looked at.
     if (!parent || parent->kind != Kind::Missing) {
-        const rtl::EntryProbe probe = rtl::ProbeEntry(Absolute(key));
+        const rtl::EntryProbe probe = base_.Probe(key);
         switch (probe.kind) {
             case rtl::EntryKind::Folder:
             case rtl::EntryKind::LinkToFolder:

@@ -19,9 +19,11 @@ std::size_t MaxPathBytes() {
     return PATH_MAX - 1;  // room for the terminating NUL
 }
 
-EntryProbe ProbeEntry(const std::string& path) {
+namespace {
+
+EntryProbe ProbeAt(int base, const char* path) {
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0) {
+    if (::fstatat(base, path, &st, AT_SYMLINK_NOFOLLOW) != 0) {
         const int err = errno;
         return {err == ENOENT ? EntryKind::Missing : EntryKind::Unreachable, err};
     }
@@ -31,10 +33,37 @@ EntryProbe ProbeEntry(const std::string& path) {
     if (!S_ISLNK(st.st_mode)) {
         return {EntryKind::Other};
     }
-    if (::stat(path.c_str(), &st) != 0) {
+    if (::fstatat(base, path, &st, 0) != 0) {
         return {EntryKind::Other, errno};
     }
     return {S_ISDIR(st.st_mode) ? EntryKind::LinkToFolder : EntryKind::Other};
+}
+
+}  // namespace
+
+EntryProbe ProbeEntry(const std::string& path) {
+    return ProbeAt(AT_FDCWD, path.c_str());
+}
+
+TProbeBase::TProbeBase(const std::string& folder)
+    : folder_(folder), fd_(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)) {}
+
+TProbeBase::~TProbeBase() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+}
+
+EntryProbe TProbeBase::Probe(std::string_view relative) const {
+    if (fd_ >= 0) {
+        return ProbeAt(fd_, std::string(relative).c_str());
+    }
+    std::string path = folder_;
+    if (!path.ends_with('/')) {
+        path += '/';
+    }
+    path.append(relative);
+    return ProbeAt(AT_FDCWD, path.c_str());
 }
 
 int CreatableIn(const std::string& path) {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace rtl {
 
@@ -27,6 +28,24 @@ struct EntryProbe {
 };
 
 EntryProbe ProbeEntry(const std::string& path);
+
+// A folder held open while many paths beneath it are looked at: each is looked up from the folder
+// instead of from the root. A folder that cannot be opened (one still to be made) is looked up by
+// its path each time.
+class TProbeBase {
+  public:
+    explicit TProbeBase(const std::string& folder);
+    ~TProbeBase();
+    TProbeBase(const TProbeBase&) = delete;
+    TProbeBase& operator=(const TProbeBase&) = delete;
+
+    // What stands at `relative` (no leading separator) beneath the folder.
+    EntryProbe Probe(std::string_view relative) const;
+
+  private:
+    std::string folder_;
+    int fd_ = -1;
+};
 
 // 0 when this process may make a new entry in the folder `path` (write and search permission, a
 // writable file system), else the error the system gives.
