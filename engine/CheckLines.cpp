@@ -102,25 +102,35 @@ bool ReservedOnWindows(std::string_view name) {
            base[3] >= '1' && base[3] <= '9';
 }
 
+// The bytes Windows takes in no name: control characters and <>:"|?*.
+constexpr std::array<bool, 256> kBadOnWindows = [] {
+    std::array<bool, 256> bad{};
+    for (int c = 0; c < 0x20; ++c) {
+        bad[c] = true;
+    }
+    for (const char c : std::string_view("<>:\"|?*")) {
+        bad[static_cast<unsigned char>(c)] = true;
+    }
+    return bad;
+}();
+
 bool BadOnWindows(std::string_view name) {
     for (const char c : name) {
-        if (static_cast<unsigned char>(c) < 0x20 ||
-            std::string_view("<>:\"|?*").find(c) != std::string_view::npos) {
+        if (kBadOnWindows[static_cast<unsigned char>(c)]) {
             return true;
         }
     }
     return name.ends_with('.') || name.ends_with(' ') || ReservedOnWindows(name);
 }
 
-std::vector<std::string_view> Levels(std::string_view relative) {
-    std::vector<std::string_view> levels;
+void SplitLevels(std::string_view relative, std::vector<std::string_view>& levels) {
+    levels.clear();
     std::size_t start = 0;
     while (start < relative.size()) {
         const std::size_t end = std::min(relative.find(rtl::PathDelim, start), relative.size());
         levels.push_back(relative.substr(start, end - start));
         start = end + 1;
     }
-    return levels;
 }
 
 unsigned NameWarnings(const std::vector<std::string_view>& levels, std::size_t relativeSize) {
@@ -173,11 +183,10 @@ class Checker {
           base_(destination_.empty() ? "/" : destination_),
           levels_(&arena_),
           spellings_(&arena_),
-          firstLine_(&arena_) {
+          refusedFirst_(&arena_) {
         const auto expected = static_cast<std::size_t>(lineCount) * 2;
         levels_.reserve(expected);
         spellings_.reserve(expected);
-        firstLine_.reserve(static_cast<std::size_t>(lineCount));
     }
 
     CheckedLine Check(int lineNumber, std::string_view line);
@@ -193,6 +202,7 @@ class Checker {
         int throughError = 0;      // Blocked: why it cannot pass it to a deeper one, when else
         int creatable = -1;        // Folder: 0 when the run may make entries in it; -1 unknown
         Level* parent = nullptr;   // null for a level right beneath the destination
+        int firstLine = 0;         // the first line whose path is this level
         const std::pmr::string* folded = nullptr;  // the path case-folded, a key of spellings_
     };
 
@@ -201,6 +211,9 @@ class Checker {
     std::string Absolute(std::string_view relative) const {
         return destination_ + rtl::PathDelim + std::string(relative);
     }
+    // The levels of `relative` (split into names_) as the run would meet them; the line's own
+    // level when the run would make it or find it there, null when it refuses the line.
+    Level* Walk(const std::string& relative, int lineNumber, CheckedLine& out);
     // A level not met before, looked at on disk unless a level above it is missing.
     Level& Meet(std::string_view key, Level* parent, int lineNumber, CheckedLine& out);
     int Creatable(Level* level, std::string_view key);
@@ -216,9 +229,10 @@ class Checker {
     // Every level met, with all the levels above it, which passed (folders, or made by the run).
     std::pmr::monotonic_buffer_resource arena_;
     PathTable<Level> levels_;
-    PathTable<int> spellings_;  // case-folded path -> the first line
-    PathTable<int> firstLine_;  // path -> the first line naming it
-    std::string folded_;        // reused, to spare an allocation per level
+    PathTable<int> spellings_;             // case-folded path -> the first line
+    PathTable<int> refusedFirst_;          // path of a refused line -> the first line naming it
+    std::vector<std::string_view> names_;  // reused: the levels of the line being checked
+    std::string folded_;                   // reused, to spare an allocation per level
     long long foldersToMake_ = 0;
 };
 
@@ -311,26 +325,44 @@ CheckedLine Checker::Check(int lineNumber, std::string_view line) {
         out.reason = FailureReason::OutsideDestination;
         return out;
     }
-    const std::vector<std::string_view> names = Levels(*relative);
-    out.warnings = NameWarnings(names, relative->size());
-    if (!relative->empty()) {
-        if (const auto first = firstLine_.find(*relative); first != firstLine_.end()) {
-            out.warnings |= lwDuplicate;
-            out.sameAs = first->second;
-        } else {
-            firstLine_.try_emplace(Keep(*relative), lineNumber);
-        }
-    }
-    if (Absolute(*relative).size() > rtl::MaxPathBytes()) {
-        Refuse(out, ENAMETOOLONG);
+    SplitLevels(*relative, names_);
+    out.warnings = NameWarnings(names_, relative->size());
+    Level* const own = Walk(*relative, lineNumber, out);
+    if (relative->empty()) {
         return out;
+    }
+    // The same path met again. Lines of one path meet the same fate: those that get as far as
+    // their own level note it there, the refused ones in a table of their own.
+    int* firstLine = own ? &own->firstLine : nullptr;
+    if (!own) {
+        auto found = refusedFirst_.find(*relative);
+        if (found == refusedFirst_.end()) {
+            found = refusedFirst_.try_emplace(Keep(*relative), 0).first;
+        }
+        firstLine = &found->second;
+    }
+    int& first = *firstLine;
+    if (first == 0) {
+        first = lineNumber;
+    } else {
+        out.warnings |= lwDuplicate;
+        out.sameAs = first;
+    }
+    return out;
+}
+
+Checker::Level* Checker::Walk(const std::string& relative, int lineNumber, CheckedLine& out) {
+    const std::vector<std::string_view>& names = names_;
+    if (Absolute(relative).size() > rtl::MaxPathBytes()) {
+        Refuse(out, ENAMETOOLONG);
+        return nullptr;
     }
 
     // The first `n` levels of the line, as a key of the tables.
     const auto prefix = [&](std::size_t n) {
         return n == 0 ? std::string_view()
-                      : std::string_view(*relative).substr(
-                            0, static_cast<std::size_t>(names[n - 1].data() - relative->data()) +
+                      : std::string_view(relative).substr(
+                            0, static_cast<std::size_t>(names[n - 1].data() - relative.data()) +
                                    names[n - 1].size());
     };
     // Lists name a folder's parent before it: the search starts from the deepest level met
@@ -353,7 +385,7 @@ CheckedLine Checker::Check(int lineNumber, std::string_view line) {
         if (level->kind == Kind::Blocked) {
             const bool deeper = index + 1 < names.size() && level->throughError != 0;
             Refuse(out, deeper ? level->throughError : level->error);
-            return out;
+            return nullptr;
         }
         if (level->kind == Kind::Missing && !level->planned) {
             break;
@@ -369,10 +401,10 @@ CheckedLine Checker::Check(int lineNumber, std::string_view line) {
         }
         const std::string_view existingKey = prefix(onDisk);
         out.warnings |= lwThroughLink;
-        out.landsAt = rtl::RealPath(Absolute(existingKey)) + relative->substr(existingKey.size());
+        out.landsAt = rtl::RealPath(Absolute(existingKey)) + relative.substr(existingKey.size());
     }
     if (index == names.size()) {
-        return out;  // Exists
+        return last;  // Exists
     }
 
     // The run makes the missing levels from the top: the first one fails on a name too long to
@@ -380,17 +412,17 @@ CheckedLine Checker::Check(int lineNumber, std::string_view line) {
     const std::size_t firstMissing = index;
     if (names[firstMissing].size() > rtl::MaxNameBytes()) {
         Refuse(out, ENAMETOOLONG);
-        return out;
+        return nullptr;
     }
     if (const int error = Creatable(last, prefix(firstMissing)); error != 0) {
         Refuse(out, error);
-        return out;
+        return nullptr;
     }
     out.status = LineStatus::New;
     for (; index < names.size(); ++index) {
         if (names[index].size() > rtl::MaxNameBytes()) {
             Refuse(out, ENAMETOOLONG);
-            return out;
+            return nullptr;
         }
         if (index > firstMissing) {
             level = &Meet(prefix(index + 1), last, lineNumber, out);
@@ -399,7 +431,7 @@ CheckedLine Checker::Check(int lineNumber, std::string_view line) {
         ++foldersToMake_;
         last = level;
     }
-    return out;
+    return last;
 }
 
 }  // namespace

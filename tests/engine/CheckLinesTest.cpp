@@ -54,11 +54,12 @@ const std::string kTableList =
     "HAVE/x\n"                                                    // 19
     + std::string(200, 'w') + "/" + std::string(100, 'w') + "\n"  // 20
     +
-    ".\n"       // 21
-    "\n"        // empty: not checked
-    "link\n"    // 23
-    "loop/x\n"  // 24
-    "loop\n";   // 25
+    ".\n"         // 21
+    "\n"          // empty: not checked
+    "link\n"      // 23
+    "loop/x\n"    // 24
+    "loop\n"      // 25
+    "file\\x\n";  // 26: the same refused path as line 5
 
 }  // namespace
 
@@ -98,6 +99,7 @@ TEST(CheckLines, ClassifiesEachLineAsTheRunWouldAndWarns) {
         {23, LineStatus::Exists, {}, "link"},
         {24, LineStatus::Refused, FailureReason::SystemError, "-"},
         {25, LineStatus::Refused, FailureReason::FileInTheWay, "-"},
+        {26, LineStatus::Refused, FailureReason::FileInTheWay, "duplicate:5"},
     };
     ASSERT_EQ(result.lines.size(), std::size(expected));
     for (std::size_t k = 0; k < std::size(expected); ++k) {
@@ -115,7 +117,7 @@ TEST(CheckLines, ClassifiesEachLineAsTheRunWouldAndWarns) {
     EXPECT_EQ(result.lines[21].landsAt, have);
     EXPECT_EQ(result.totals.newLines, 9);
     EXPECT_EQ(result.totals.existing, 6);
-    EXPECT_EQ(result.totals.refused, 9);
+    EXPECT_EQ(result.totals.refused, 10);
     // have/new, have/new/deeper, have/sub (through the link), made, a<b, CON.txt, trail.,
     // the blanks, " pad", HAVE, HAVE/x, and the two levels of line 20.
     EXPECT_EQ(result.totals.foldersToMake, 13);
