@@ -249,10 +249,9 @@ Checker::Level& Checker::Meet(std::string_view key, Level* parent, int lineNumbe
         folded_ = *parent->folded + '/';
     }
     folded_ += CaseFolded(name);
-    auto spelling = spellings_.find(folded_);
-    if (spelling == spellings_.end()) {
-        spelling = spellings_.try_emplace(Keep(folded_), lineNumber).first;
-    } else if ((out.warnings & lwCaseTwin) == 0) {
+    // A new spelling is the common case: its key is made in the arena before the search.
+    const auto [spelling, added] = spellings_.try_emplace(Keep(folded_), lineNumber);
+    if (!added && (out.warnings & lwCaseTwin) == 0) {
         out.warnings |= lwCaseTwin;
         out.caseTwinOf = spelling->second;
     }
