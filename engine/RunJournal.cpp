@@ -166,6 +166,7 @@ std::unique_ptr<RunJournal> RunJournal::Start(const std::string& folder,
         return nullptr;
     }
     journal->lastSync_ = std::chrono::steady_clock::now();
+    journal->base_ = std::make_unique<rtl::TIdentityBase>(destination);
     journal->writer_ = std::thread(&RunJournal::Drain, journal.get());
     return journal;
 }
@@ -240,7 +241,7 @@ void RunJournal::WriteMade(const std::string& path) {
         return;
     }
     std::error_code error;
-    const std::optional<rtl::FolderId> id = rtl::FolderIdOf(path, &error);
+    const std::optional<rtl::FolderId> id = base_->Of(path, &error);
     if (!id) {
         return;  // gone or replaced at once: nothing of this run is there to take back
     }

@@ -62,8 +62,9 @@ class RunJournal {
     rtl::TSyncedFile file_;
     std::chrono::steady_clock::time_point lastSync_;
     std::error_code error_;
-    std::string line_;           // reused for each line
-    std::string workingFolder_;  // with a destination given relative to it
+    std::string line_;                          // reused for each line
+    std::unique_ptr<rtl::TIdentityBase> base_;  // the destination, held open
+    std::string workingFolder_;                 // with a destination given relative to it
 
     std::mutex mutex_;
     std::condition_variable wake_;

@@ -10,10 +10,9 @@ namespace rtl {
 
 namespace {
 
-std::optional<FolderId> Identify(const std::string& path, int& err) {
+std::optional<FolderId> Identify(int base, const char* path, int& err) {
     struct statx sx {};
-    if (::statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_INO | STATX_BTIME,
-                &sx) != 0) {
+    if (::statx(base, path, AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_INO | STATX_BTIME, &sx) != 0) {
         err = errno;
         return std::nullopt;
     }
@@ -45,7 +44,29 @@ bool FolderId::SameFolder(const FolderId& other) const {
 
 std::optional<FolderId> FolderIdOf(const std::string& path, std::error_code* error) {
     int err = 0;
-    std::optional<FolderId> id = Identify(path, err);
+    std::optional<FolderId> id = Identify(AT_FDCWD, path.c_str(), err);
+    if (!id && error) {
+        *error = std::error_code(err, std::generic_category());
+    }
+    return id;
+}
+
+TIdentityBase::TIdentityBase(const std::string& folder)
+    : prefix_(folder.ends_with('/') ? folder : folder + "/"),
+      fd_(::open(folder.empty() ? "/" : folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)) {}
+
+TIdentityBase::~TIdentityBase() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+}
+
+std::optional<FolderId> TIdentityBase::Of(const std::string& path, std::error_code* error) const {
+    if (fd_ < 0 || path.size() <= prefix_.size() || !path.starts_with(prefix_)) {
+        return FolderIdOf(path, error);
+    }
+    int err = 0;
+    std::optional<FolderId> id = Identify(fd_, path.c_str() + prefix_.size(), err);
     if (!id && error) {
         *error = std::error_code(err, std::generic_category());
     }
@@ -55,7 +76,7 @@ std::optional<FolderId> FolderIdOf(const std::string& path, std::error_code* err
 RemoveOutcome RemoveFolderIfSame(const std::string& path, const FolderId& id,
                                  std::error_code* error) {
     int err = 0;
-    const std::optional<FolderId> now = Identify(path, err);
+    const std::optional<FolderId> now = Identify(AT_FDCWD, path.c_str(), err);
     if (!now) {
         if (err == ENOENT) {
             return RemoveOutcome::Gone;

@@ -25,6 +25,24 @@ struct FolderId {
 // is none or it is not a folder.
 std::optional<FolderId> FolderIdOf(const std::string& path, std::error_code* error = nullptr);
 
+// A folder held open while the folders made beneath it are identified: each is looked up from it
+// instead of from the root. A folder that cannot be opened is looked up by its path each time.
+class TIdentityBase {
+  public:
+    explicit TIdentityBase(const std::string& folder);
+    ~TIdentityBase();
+    TIdentityBase(const TIdentityBase&) = delete;
+    TIdentityBase& operator=(const TIdentityBase&) = delete;
+
+    // As FolderIdOf; a `path` beneath the held folder (its path, a separator, the rest) is looked
+    // up from it.
+    std::optional<FolderId> Of(const std::string& path, std::error_code* error = nullptr) const;
+
+  private:
+    std::string prefix_;  // the folder's path with a trailing separator
+    int fd_ = -1;
+};
+
 enum class RemoveOutcome {
     Removed,
     Gone,      // nothing at the path any more
