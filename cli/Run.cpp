@@ -102,6 +102,7 @@ const char* const kUndoHelp = QT_TRANSLATE_NOOP(
     "\n"
     "      --list     list the runs, one a line: RUN, start time, folders made, how the run\n"
     "                 ended (done, stopped, cut) with ',undone' once taken back, destination\n"
+    "                 (with %, tab, CR and LF written as %25, %09, %0D, %0A)\n"
     "      --help     display this help and exit\n"
     "      --version  output version information and exit\n"
     "\n"

@@ -3,6 +3,7 @@
 #include "Commands.h"
 #include "Messages.h"
 #include "Quote.h"
+#include "RunJournal.h"
 #include "UndoRun.h"
 
 #include <algorithm>
@@ -28,7 +29,8 @@ const char* EndWord(RunEnd end) {
 int ListRunsCommand(const std::string& folder) {
     for (const RunRecord& run : ListRuns(folder)) {
         std::printf("%d\t%s\t%zu\t%s%s\t%s\n", run.number, run.started.c_str(), run.folders.size(),
-                    EndWord(run.end), run.undone ? ",undone" : "", run.destination.c_str());
+                    EndWord(run.end), run.undone ? ",undone" : "",
+                    EscapeJournalText(run.destination).c_str());
     }
     return kExitOk;
 }

@@ -21,7 +21,9 @@ constexpr auto kDrainEvery = std::chrono::milliseconds(50);
 constexpr std::size_t kBatch = 512;
 constexpr int kCreateAttempts = 100;
 
-std::string Escape(std::string_view text) {
+}  // namespace
+
+std::string EscapeJournalText(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (const char c : text) {
@@ -44,6 +46,8 @@ std::string Escape(std::string_view text) {
     }
     return out;
 }
+
+namespace {
 
 std::optional<std::string> Unescape(std::string_view text) {
     std::string out;
@@ -160,7 +164,8 @@ std::unique_ptr<RunJournal> RunJournal::Start(const std::string& folder,
         }
     }
     journal->Write(std::string(kMagic) + "\ndestination\t" +
-                   Escape(journal->Absolute(destination)) + "\nstarted\t" + started + "\n");
+                   EscapeJournalText(journal->Absolute(destination)) + "\nstarted\t" + started +
+                   "\n");
     if (!journal->file_.Sync(&journal->error_)) {
         error = journal->error_;
         return nullptr;
@@ -254,7 +259,7 @@ void RunJournal::WriteMade(const std::string& path) {
     line_ += '\t';
     line_ += std::to_string(id->bornNanoseconds);
     line_ += '\t';
-    line_ += Escape(Absolute(path));
+    line_ += EscapeJournalText(Absolute(path));
     line_ += '\n';
     Write(line_);
 }

@@ -9,11 +9,15 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <thread>
 #include <vector>
 
 namespace verzano {
+
+// `text` with '%', tab, CR and LF written as %25, %09, %0D, %0A: a path kept on one line.
+std::string EscapeJournalText(std::string_view text);
 
 // Where the journals of creation runs are kept: "runs" in the user's state folder.
 std::string DefaultJournalFolder();

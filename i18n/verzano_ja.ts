@@ -458,6 +458,7 @@ user&apos;s state folder ($XDG_DATA_HOME/Verzano/runs).
 
       --list     list the runs, one a line: RUN, start time, folders made, how the run
                  ended (done, stopped, cut) with &apos;,undone&apos; once taken back, destination
+                 (with %, tab, CR and LF written as %25, %09, %0D, %0A)
       --help     display this help and exit
       --version  output version information and exit
 
@@ -471,7 +472,8 @@ take back, 2 bad arguments or an unknown RUN.
 あります。
 
       --list     作成を 1 行に 1 つ表示: RUN、開始時刻、作ったフォルダ数、終わり方 (done、
-                 stopped、cut。取り消し後は &apos;,undone&apos; つき)、作成先
+                 stopped、cut。取り消し後は &apos;,undone&apos; つき)、作成先 (%、タブ、CR、LF は
+                 %25、%09、%0D、%0A と書きます)
       --help     この使い方を表示して終了
       --version  バージョン情報を表示して終了
 

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -149,6 +150,17 @@ TEST_F(CliRuns, ARunIntoARelativeDestinationIsTakenBackFromAnotherFolder) {
     EXPECT_EQ(undo.exitCode, 0) << undo.out;
     EXPECT_NE(undo.out.find("2 folders removed"), std::string::npos) << undo.out;
     EXPECT_FALSE(fs::exists(work + "/dest/a"));
+}
+
+TEST_F(CliRuns, TheListOfRunsKeepsADestinationWithALineBreakOnItsLine) {
+    dir.MakeDirs("d%e\ns\rt");
+    const std::string list = dir.WriteFile("list.txt", "a\n");
+    ASSERT_EQ(Cli({"create", list, dir / "d%e\ns\rt"}).exitCode, 0);
+    const std::string listed = Cli({"undo", "--list"}).out;
+    EXPECT_TRUE(listed.ends_with("\t1\tdone\t" + (dir / "d%25e%0As%0Dt") + "\n")) << listed;
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), '\n'), 1) << listed;
+    EXPECT_EQ(Cli({"undo"}).exitCode, 0);
+    EXPECT_FALSE(fs::exists(dir / "d%e\ns\rt/a"));
 }
 
 TEST_F(CliRuns, CtrlCStopsCreateAfterALineWithItsJournalClosed) {
