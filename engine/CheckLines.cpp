@@ -86,10 +86,14 @@ bool OnlyBlanks(std::string_view text) {
 }
 
 bool ReservedOnWindows(std::string_view name) {
-    std::string base(name.substr(0, name.find('.')));
-    while (!base.empty() && base.back() == ' ') {
-        base.pop_back();
+    std::string_view stem = name.substr(0, name.find('.'));
+    while (stem.ends_with(' ')) {
+        stem.remove_suffix(1);
     }
+    if (stem.size() != 3 && stem.size() != 4) {
+        return false;
+    }
+    std::string base(stem);
     for (char& c : base) {
         if (c >= 'a' && c <= 'z') {
             c = static_cast<char>(c - 'a' + 'A');
