@@ -138,6 +138,15 @@ std::unique_ptr<RunJournal> RunJournal::Start(const std::string& folder,
         return nullptr;
     }
     std::unique_ptr<RunJournal> journal(new RunJournal);
+    // A destination given relative to the working folder is kept whole: undo may run elsewhere.
+    if (!destination.starts_with('/')) {
+        std::error_code cwdError;
+        journal->workingFolder_ = std::filesystem::current_path(cwdError).string();
+        if (cwdError) {
+            error = cwdError;
+            return nullptr;
+        }
+    }
     const std::vector<int> numbers = JournalNumbers(folder);
     int number = numbers.empty() ? 1 : numbers.back() + 1;
     // Another run may take the same number at the same moment: the file is made exclusively.
@@ -154,15 +163,6 @@ std::unique_ptr<RunJournal> RunJournal::Start(const std::string& folder,
     const QDateTime now = QDateTime::currentDateTime();
     const std::string started =
         now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODate).toStdString();
-    // A destination given relative to the working folder is kept whole: undo may run elsewhere.
-    if (!destination.starts_with('/')) {
-        std::error_code cwdError;
-        journal->workingFolder_ = std::filesystem::current_path(cwdError).string();
-        if (cwdError) {
-            error = cwdError;
-            return nullptr;
-        }
-    }
     journal->Write(std::string(kMagic) + "\ndestination\t" +
                    EscapeJournalText(journal->Absolute(destination)) + "\nstarted\t" + started +
                    "\n");
