@@ -236,6 +236,7 @@ class Checker {
     PathTable<int> spellings_;             // case-folded path -> the first line
     PathTable<int> refusedFirst_;          // path of a refused line -> the first line naming it
     std::vector<std::string_view> names_;  // reused: the levels of the line being checked
+    std::string probePath_;                // reused, as folded_
     std::string folded_;                   // reused, to spare an allocation per level
     long long foldersToMake_ = 0;
 };
@@ -250,7 +251,8 @@ Checker::Level& Checker::Meet(std::string_view key, Level* parent, int lineNumbe
     level.parent = parent;
     folded_.clear();
     if (parent) {
-        folded_ = *parent->folded + '/';
+        folded_.assign(*parent->folded);
+        folded_ += '/';
     }
     folded_ += CaseFolded(name);
     // A new spelling is the common case: its key is made in the arena before the search.
@@ -264,7 +266,8 @@ Checker::Level& Checker::Meet(std::string_view key, Level* parent, int lineNumbe
     level.throughLink = parent && parent->throughLink;
     // Beneath a missing level nothing can be there: only the others are looked at.
     if (!parent || parent->kind != Kind::Missing) {
-        const rtl::EntryProbe probe = base_.Probe(key);
+        probePath_.assign(key);
+        const rtl::EntryProbe probe = base_.Probe(probePath_);
         switch (probe.kind) {
             case rtl::EntryKind::Folder:
             case rtl::EntryKind::LinkToFolder:

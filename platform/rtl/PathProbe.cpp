@@ -54,9 +54,9 @@ TProbeBase::~TProbeBase() {
     }
 }
 
-EntryProbe TProbeBase::Probe(std::string_view relative) const {
+EntryProbe TProbeBase::Probe(const std::string& relative) const {
     if (fd_ >= 0) {
-        return ProbeAt(fd_, std::string(relative).c_str());
+        return ProbeAt(fd_, relative.c_str());
     }
     std::string path = folder_;
     if (!path.ends_with('/')) {

@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <string>
-#include <string_view>
 
 namespace rtl {
 
@@ -40,7 +39,7 @@ class TProbeBase {
     TProbeBase& operator=(const TProbeBase&) = delete;
 
     // What stands at `relative` (no leading separator) beneath the folder.
-    EntryProbe Probe(std::string_view relative) const;
+    EntryProbe Probe(const std::string& relative) const;
 
   private:
     std::string folder_;
