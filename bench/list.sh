@@ -8,6 +8,8 @@ DATA=bench/data
 CLI=$PWD/$BUILD/app/verzano-cli
 source bench/lib.sh
 mkdir -p "$DATA"
+# The runs' journals go to a state folder of the benchmark's own.
+export XDG_DATA_HOME=$PWD/$DATA/state
 
 TREE=$PWD/$DATA/tree-100k.txt
 FLAT=$PWD/$DATA/flat-1m.txt
@@ -27,7 +29,10 @@ compare "over the existing tree (s)" 1 \
     "cd $DEST2 && xargs -d '\n' mkdir -p -- < $TREE"
 
 rm -rf "$DEST" && mkdir "$DEST"
-strace -f -c -o "$DATA/strace.txt" "$CLI" create "$TREE" "$DEST"
+# The walk's own calls: without the journal, whose one statx and buffered writes per new folder
+# bench/runs.sh times on their own.
+XDG_DATA_HOME=/dev/null/none strace -f -c -o "$DATA/strace.txt" "$CLI" create "$TREE" "$DEST" \
+    2> /dev/null
 calls=$(awk '$NF == "total" { print $4 }' "$DATA/strace.txt")
 folders=$(find "$DEST" -mindepth 1 -type d | wc -l)
 python3 -c '

@@ -3,6 +3,8 @@
 #include "Messages.h"
 #include "Quote.h"
 
+#include "rtl/Interrupt.h"
+
 #include <cstdio>
 
 namespace verzano::cli {
@@ -69,5 +71,9 @@ std::string CliHost::InputBox(std::string_view, std::string_view, std::string_vi
 }
 
 void CliHost::OpenFolder(const std::string&) {}
+
+bool CliHost::StopRequested() {
+    return rtl::Interrupted();
+}
 
 }  // namespace verzano::cli

@@ -22,6 +22,8 @@ class CliHost : public Host {
     std::string InputBox(std::string_view caption, std::string_view prompt,
                          std::string_view initial) override;
     void OpenFolder(const std::string& folder) override;
+    // Ctrl+C stops a run (see rtl::CatchInterrupt).
+    bool StopRequested() override;
 
   private:
     void EndProgressLine();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FolderList.h"
+
 #include <string>
 #include <vector>
 
@@ -20,6 +22,12 @@ int JoinCommand(const std::vector<std::string>& words);
 int CollectCommand(const std::vector<std::string>& words);
 int ExpandCommand(const std::vector<std::string>& words);
 int OutlineCommand(const std::vector<std::string>& words);
+int CheckCommand(const std::vector<std::string>& words);
+int UndoCommand(const std::vector<std::string>& words);
+
+// The check's output for `lines` against `destination`, as `check` and `create --dry-run` print it;
+// with `mayBeMissing` a missing destination counts as an empty folder to be made.
+int PrintCheck(const FolderList& lines, const std::string& destination, bool mayBeMissing = false);
 
 // The whole front end: picks the language of messages from the locale, answers --help and
 // --version, and dispatches argv[1] to its command.

@@ -1,4 +1,4 @@
-// The creation run on a list file, and its dry run.
+// The creation run on a list file; its dry run is the check.
 #include "Arguments.h"
 #include "CliHost.h"
 #include "Commands.h"
@@ -7,57 +7,18 @@
 #include "Messages.h"
 #include "Quote.h"
 
-#include "rtl/Paths.h"
+#include "RunJournal.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
+#include "rtl/FileAttributes.h"
+#include "rtl/Interrupt.h"
+#include "rtl/Paths.h"
+#include "rtl/Terminal.h"
 
 #include <cerrno>
-#include <cstdio>
-#include <unordered_set>
 
 namespace verzano::cli {
 
 namespace {
-
-const char* PlanWord(LinePlan plan) {
-    switch (plan) {
-        case LinePlan::New:
-            return "new";
-        case LinePlan::Exists:
-            return "exists";
-        case LinePlan::Refused:
-            break;
-    }
-    return "refused";
-}
-
-// Prints what the run would do with each non-empty line; a line that repeats an earlier one
-// would find its folder made by then.
-int DryRun(const FolderList& lines, const std::string& destination) {
-    std::unordered_set<std::string> planned;
-    int refused = 0;
-    for (int i = 0; i < lines.Count(); ++i) {
-        const std::string_view line = lines.Line(i);
-        if (line.empty()) {
-            continue;
-        }
-        PlannedLine plan = PlanLine(destination, line);
-        if (plan.plan == LinePlan::New && !planned.insert(*ResolveLine(line)).second) {
-            plan.plan = LinePlan::Exists;
-        }
-        // The line as it is, NUL characters included.
-        std::printf("%d\t%s\t", i + 1, PlanWord(plan.plan));
-        std::fwrite(line.data(), 1, line.size(), stdout);
-        if (plan.plan == LinePlan::Refused) {
-            ++refused;
-            const LineFailure failure{i + 1, std::string(line), plan.reason, {}};
-            std::printf("\t%s", ReasonText(failure).c_str());
-        }
-        std::printf("\n");
-    }
-    return refused > 0 ? kExitFailures : kExitOk;
-}
 
 std::runtime_error DestinationError(const std::string& destination, int error) {
     return std::runtime_error(i18n::Format(i18n::Tr("cli", "cannot create folders in %1: %2"),
@@ -73,12 +34,13 @@ void CheckDestination(const std::string& destination, bool parents, bool dryRun)
             throw DestinationError(destination, error.value());
         }
     }
-    struct stat st {};
-    if (::stat(destination.c_str(), &st) != 0) {
-        if (!(errno == ENOENT && parents && dryRun && !destination.empty())) {
-            throw DestinationError(destination, errno);
+    std::error_code error;
+    const std::optional<bool> directory = rtl::IsDirectoryAt(destination, error);
+    if (!directory) {
+        if (!(error.value() == ENOENT && parents && dryRun && !destination.empty())) {
+            throw DestinationError(destination, error.value());
         }
-    } else if (!S_ISDIR(st.st_mode)) {
+    } else if (!*directory) {
         throw DestinationError(destination, ENOTDIR);
     }
 }
@@ -93,10 +55,14 @@ int CreateCommand(const std::vector<std::string>& words) {
     const DecodedList list = ReadListFile(args.positional[0]);
     CheckDestination(destination, args.Has("--parents"), args.Has("--dry-run"));
     if (args.Has("--dry-run")) {
-        return DryRun(list.lines, destination);
+        return PrintCheck(list.lines, destination, args.Has("--parents"));
     }
-    CliHost host(destination, {}, ::isatty(STDERR_FILENO) == 1);
-    const CreationResult result = CreateFolders(list.lines, host);
+    CliHost host(destination, {}, rtl::StandardErrorIsTerminal());
+    rtl::CatchInterrupt();
+    const CreationResult result = CreateFolders(list.lines, host, DefaultJournalFolder());
+    if (result.stopped) {
+        return rtl::kInterruptedExit;
+    }
     return result.failures.empty() ? kExitOk : kExitFailures;
 }
 

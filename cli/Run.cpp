@@ -4,6 +4,8 @@
 #include "Messages.h"
 #include "Quote.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <cstdio>
 #include <exception>
@@ -30,6 +32,8 @@ const char* const kUsage = QT_TRANSLATE_NOOP(
     "          [--max-depth N] [--no-hidden] [--exclude GLOB]...\n"
     "  expand LIST [--max N] [-o OUT]     ranges and alternatives in braces as plain lines\n"
     "  outline LIST [-o OUT]              an indented outline as one path per folder\n"
+    "  check LIST DEST                    what create would do with each line, making nothing\n"
+    "  undo [--list] [RUN]                take the last creation run (or run RUN) back\n"
     "\n"
     "Lists are read as UTF-8, UTF-16 with a byte-order mark, or Shift-JIS (CP932); a LIST of\n"
     "- is standard input. Results keep the list's encoding and line breaks, and go to\n"
@@ -53,14 +57,57 @@ const char* const kCreateHelp = QT_TRANSLATE_NOOP(
     "- is standard input.\n"
     "\n"
     "  -p, --parents  make DEST, with its parents, when it is missing\n"
-    "      --dry-run  print new, exists or refused (with the reason) for each non-empty line,\n"
-    "                 and create nothing\n"
+    "      --dry-run  check the list and create nothing, as 'verzano-cli check' does\n"
     "      --help     display this help and exit\n"
     "      --version  output version information and exit\n"
     "\n"
     "Every line that could not be created is named on standard error, with its number and the\n"
-    "reason. Exit status: 0 all created, 1 some lines failed or were refused, 2 bad arguments,\n"
-    "a LIST that cannot be read or a DEST that cannot be used.\n");
+    "reason. The folders the run makes are written to a journal, so that 'verzano-cli undo'\n"
+    "can take the run back. Ctrl+C stops the run after the current line. Exit status: 0 all\n"
+    "created, 1 some lines failed or were refused, 2 bad arguments, a LIST that cannot be read\n"
+    "or a DEST that cannot be used, 130 stopped by Ctrl+C.\n");
+
+const char* const kCheckHelp = QT_TRANSLATE_NOOP(
+    "cli",
+    "Usage: verzano-cli check [OPTION]... LIST DEST\n"
+    "Tells, for each non-empty line of LIST, what 'verzano-cli create LIST DEST' would do with\n"
+    "it now, and creates nothing. One line per list line on standard output, five fields\n"
+    "separated by tabs:\n"
+    "  LINE      the line's number, counted from 1\n"
+    "  STATUS    new, exists (there already, or made by an earlier line) or refused\n"
+    "  REASON    why a line is refused: outside, file-in-the-way, no-access, invalid-name,\n"
+    "            system-error; - for the others\n"
+    "  WARNINGS  comma-separated, or -: windows-name (<>:\"|?*, a control character, a\n"
+    "            trailing dot or blank, CON, PRN, AUX, NUL, COM1-9, LPT1-9), windows-length (a\n"
+    "            name over 255 UTF-16 units, a path of 260 or more), blank-name, edge-blanks,\n"
+    "            duplicate:N (the same folder as line N), case:N (differs from line N's folder\n"
+    "            only in letter case), link (passes through a symbolic link)\n"
+    "  NAME      the line as it is, which may hold tabs\n"
+    "Each problem is also told on standard error, then a summary with the number of folders\n"
+    "the run would make. A LIST of - is standard input.\n"
+    "\n"
+    "  --help     display this help and exit\n"
+    "  --version  output version information and exit\n"
+    "\n"
+    "Exit status: 0 every line is new or exists, 1 some lines would be refused, 2 bad\n"
+    "arguments, a LIST that cannot be read or a DEST that is no folder.\n");
+
+const char* const kUndoHelp = QT_TRANSLATE_NOOP(
+    "cli",
+    "Usage: verzano-cli undo [OPTION]... [RUN]\n"
+    "Takes a creation run back: removes, deepest first, the folders that run made itself and\n"
+    "that are still there, empty and the same folders. Anything else stays and is reported.\n"
+    "Without RUN, the newest run not taken back yet. The journals of the runs are kept in the\n"
+    "user's state folder ($XDG_DATA_HOME/Verzano/runs).\n"
+    "\n"
+    "      --list     list the runs, one a line: RUN, start time, folders made, how the run\n"
+    "                 ended (done, stopped, cut) with ',undone' once taken back, destination\n"
+    "                 (with %, tab, CR and LF written as %25, %09, %0D, %0A)\n"
+    "      --help     display this help and exit\n"
+    "      --version  output version information and exit\n"
+    "\n"
+    "Exit status: 0 every folder of the run is gone, 1 some were kept or there is no run to\n"
+    "take back, 2 bad arguments or an unknown RUN.\n");
 
 const char* const kSortHelp = QT_TRANSLATE_NOOP(
     "cli",
@@ -169,6 +216,8 @@ constexpr Entry kCommands[] = {
     {"collect", CollectCommand, kCollectHelp},
     {"expand", ExpandCommand, kExpandHelp},
     {"outline", OutlineCommand, kOutlineHelp},
+    {"check", CheckCommand, kCheckHelp},
+    {"undo", UndoCommand, kUndoHelp},
 };
 // clang-format on
 
@@ -225,6 +274,8 @@ void CheckStandardOutput() {
 
 int Run(int argc, char** argv) {
     i18n::UseLanguage(i18n::LanguageOfLocale());
+    // The window's name, so that both keep their state (the runs' journals) in one folder.
+    QCoreApplication::setApplicationName(QStringLiteral("Verzano"));
     try {
         const int status = Dispatch(std::vector<std::string>(argv + 1, argv + argc));
         CheckStandardOutput();

@@ -1,9 +1,9 @@
 #include "CreateFolders.h"
 
-#include "rtl/FileAttributes.h"
-#include "rtl/Paths.h"
+#include "Messages.h"
+#include "RunJournal.h"
 
-#include <cerrno>
+#include "rtl/Paths.h"
 
 namespace verzano {
 
@@ -47,7 +47,8 @@ std::optional<std::string> ResolveLine(std::string_view line) {
     return path;
 }
 
-CreationResult CreateFolders(const FolderList& lines, Host& host) {
+CreationResult CreateFolders(const FolderList& lines, Host& host,
+                             const std::string& journalFolder) {
     CreationResult result;
     const std::string chosen = host.BrowseForFolder(kCreateBrowseTitle);
     if (chosen.empty()) {
@@ -55,6 +56,12 @@ CreationResult CreateFolders(const FolderList& lines, Host& host) {
     }
     result.ran = true;
     result.destination = rtl::ExcludeTrailingBackslash(chosen);
+    std::unique_ptr<RunJournal> journal;
+    if (!journalFolder.empty()) {
+        journal = RunJournal::Start(journalFolder, result.destination, result.journalError);
+        result.journal = journal ? journal->Number() : 0;
+    }
+    std::vector<std::string> made;
 
     host.SetProgressPosition(0);
     host.SetProgressMax(lines.Count());
@@ -69,43 +76,53 @@ CreationResult CreateFolders(const FolderList& lines, Host& host) {
         } else if (!relative) {
             result.failures.push_back(
                 {i + 1, std::string(line), FailureReason::OutsideDestination, {}});
-        } else if (std::error_code error;
-                   !rtl::ForceDirectories(Beneath(result.destination, *relative), &error)) {
-            result.failures.push_back({i + 1, std::string(line), ReasonFor(error), error});
+        } else {
+            std::error_code error;
+            made.clear();
+            if (!rtl::ForceDirectories(Beneath(result.destination, *relative), &error,
+                                       journal ? &made : nullptr)) {
+                result.failures.push_back({i + 1, std::string(line), ReasonFor(error), error});
+            }
+            for (std::string& folder : made) {
+                journal->Record(std::move(folder));
+            }
         }
         host.SetProgressPosition(i + 1);
+        if (host.StopRequested()) {
+            result.stopped = true;
+            for (int rest = i + 1; rest < lines.Count(); ++rest) {
+                result.unprocessed += lines.Line(rest).empty() ? 0 : 1;
+            }
+            break;
+        }
+    }
+    if (journal) {
+        journal->Finish(result.stopped);
+        if (!result.journalError) {
+            result.journalError = journal->Error();
+        }
     }
 
     if (!result.failures.empty()) {
         host.ReportFailures(result.failures);
     }
-    if (host.Confirm(kCreateDoneQuestion, false) == Answer::Yes) {
+    if (result.journalError) {
+        host.ShowMessage(
+            i18n::Format(i18n::Tr("engine",
+                                  "The run's journal could not be written (%1): it cannot be fully "
+                                  "taken back."),
+                         {i18n::ErrorText(result.journalError.value())}));
+    }
+    if (result.stopped) {
+        host.ShowMessage(i18n::Format(i18n::Tr("engine", "Stopped: %1 lines were not processed."),
+                                      {std::to_string(result.unprocessed)}));
+    } else if (host.Confirm(kCreateDoneQuestion, false) == Answer::Yes) {
         // The root's destination is the empty string once its separator is removed.
         host.OpenFolder(result.destination.empty() ? std::string(1, rtl::PathDelim)
                                                    : result.destination);
     }
     host.SetProgressPosition(0);
     return result;
-}
-
-PlannedLine PlanLine(const std::string& destination, std::string_view line) {
-    if (HoldsNul(line)) {
-        return {LinePlan::Refused, FailureReason::InvalidName};
-    }
-    const std::optional<std::string> relative = ResolveLine(line);
-    if (!relative) {
-        return {LinePlan::Refused, FailureReason::OutsideDestination};
-    }
-    const std::string path = Beneath(rtl::ExcludeTrailingBackslash(destination), *relative);
-    std::error_code error;
-    if (const std::optional<bool> directory = rtl::IsDirectoryAt(path, error)) {
-        return *directory ? PlannedLine{LinePlan::Exists, {}}
-                          : PlannedLine{LinePlan::Refused, FailureReason::FileInTheWay};
-    }
-    if (error.value() == ENOENT) {
-        return {LinePlan::New, {}};
-    }
-    return {LinePlan::Refused, ReasonFor(error)};
 }
 
 }  // namespace verzano

@@ -24,19 +24,18 @@ struct CreationResult {
     bool ran = false;  // false when the folder browser was cancelled
     std::string destination;
     std::vector<LineFailure> failures;
+    bool stopped = false;  // the host asked to stop before the last line
+    int unprocessed = 0;   // non-empty lines left after a stop
+    int journal = 0;       // the number of the run's journal; 0 when none was written
+    std::error_code journalError;
 };
 
 // The creation run: asks for a destination and forces one folder per non-empty line into
 // existence beneath it, moving the progress bar after each, reports the lines that failed, then
-// offers to open the destination.
-CreationResult CreateFolders(const FolderList& lines, Host& host);
-
-// What the run would do with one line, found without touching the disk.
-enum class LinePlan { New, Exists, Refused };
-struct PlannedLine {
-    LinePlan plan;
-    FailureReason reason;  // with Refused
-};
-PlannedLine PlanLine(const std::string& destination, std::string_view line);
+// offers to open the destination. With `journalFolder`, the folders the run makes are recorded
+// there (RunJournal) so that the run can be taken back. The host may stop the run between lines;
+// a stopped run says how many lines it left and asks no closing question.
+CreationResult CreateFolders(const FolderList& lines, Host& host,
+                             const std::string& journalFolder = {});
 
 }  // namespace verzano

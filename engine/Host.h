@@ -34,6 +34,8 @@ class Host {
                                  std::string_view initial) = 0;
     // Shows `folder` in the desktop's file manager.
     virtual void OpenFolder(const std::string& folder) = 0;
+    // Asked by a long run between steps: true ends it there.
+    virtual bool StopRequested() { return false; }
 };
 
 }  // namespace verzano

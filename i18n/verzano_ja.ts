@@ -111,95 +111,6 @@
         <translation>%1 に書き込めません: %2</translation>
     </message>
     <message>
-        <source>Usage: verzano-cli COMMAND [OPTION]... ARGUMENT...
-Creates folders from a list of relative paths, one per line, and builds such lists.
-
-Commands:
-  create [-p] [--dry-run] LIST DEST  one folder per non-empty line of LIST beneath DEST
-  sort LIST [-o OUT]                 the non-empty lines in ascending order
-  number (--before|--after) LIST [-o OUT]
-                                     each non-empty line&apos;s number (0001, ...) joined to it
-  join (--before|--after) TEXT LIST [-o OUT]
-                                     TEXT joined to each non-empty line
-  collect DIR [-o OUT]               the folders beneath DIR, relative to it, sorted
-          [--max-depth N] [--no-hidden] [--exclude GLOB]...
-  expand LIST [--max N] [-o OUT]     ranges and alternatives in braces as plain lines
-  outline LIST [-o OUT]              an indented outline as one path per folder
-
-Lists are read as UTF-8, UTF-16 with a byte-order mark, or Shift-JIS (CP932); a LIST of
-- is standard input. Results keep the list&apos;s encoding and line breaks, and go to
-standard output, or to OUT (- is standard output too), which is replaced whole or not at
-all. &apos;verzano-cli COMMAND --help&apos; describes a command.
-
-      --encoding utf-8|utf-8-bom|shift-jis|utf-16le, --eol lf|crlf
-                 the encoding and line breaks of a result
-      --help     display this help and exit
-      --version  output version information and exit
-
-Exit status: 0 done, 1 some lines or folders failed, or a result the encoding cannot
-hold, 2 bad arguments or a file that cannot be read or written.
-</source>
-        <translation>使い方: verzano-cli COMMAND [OPTION]... ARGUMENT...
-相対パスを 1 行に 1 つ書いた一覧からフォルダを作成し、またその一覧を作ります。
-
-コマンド:
-  create [-p] [--dry-run] LIST DEST  LIST の空でない行ごとに DEST の下へフォルダを作成
-  sort LIST [-o OUT]                 空でない行を昇順に並べ替え
-  number (--before|--after) LIST [-o OUT]
-                                     空でない各行にその行番号 (0001, ...) を結合
-  join (--before|--after) TEXT LIST [-o OUT]
-                                     空でない各行に TEXT を結合
-  collect DIR [-o OUT]               DIR の下のフォルダを DIR からの相対パスで並べ替えて出力
-          [--max-depth N] [--no-hidden] [--exclude GLOB]...
-  expand LIST [--max N] [-o OUT]     {} で囲んだ範囲と選択肢を展開して行にする
-  outline LIST [-o OUT]              字下げしたアウトラインをフォルダごとのパスにする
-
-一覧は UTF-8、BOM 付き UTF-16、Shift-JIS (CP932) のどれでも読めます。LIST の - は
-標準入力です。結果は一覧と同じ文字コードと改行で、標準出力か OUT に書きます (OUT の -
-も標準出力です)。OUT は全体を書き終えてから置き換えるので、途中で失敗しても元のままです。
-コマンドの説明は &apos;verzano-cli COMMAND --help&apos; で表示します。
-
-      --encoding utf-8|utf-8-bom|shift-jis|utf-16le, --eol lf|crlf
-                 結果の文字コードと改行
-      --help     この使い方を表示して終了
-      --version  バージョン情報を表示して終了
-
-終了ステータス: 0 完了、1 一部の行またはフォルダが失敗、または結果の文字コードで書けない
-文字がある、2 引数の誤り、または読み書きできないファイル。
-</translation>
-    </message>
-    <message>
-        <source>Usage: verzano-cli create [OPTION]... LIST DEST
-Creates one folder, with any missing parents, for each non-empty line of LIST beneath the
-folder DEST. &apos;/&apos; and &apos;\&apos; both separate levels; lines are used as typed, blanks included.
-A line that would climb above DEST, or that holds a NUL character, is refused. A LIST of
-- is standard input.
-
-  -p, --parents  make DEST, with its parents, when it is missing
-      --dry-run  print new, exists or refused (with the reason) for each non-empty line,
-                 and create nothing
-      --help     display this help and exit
-      --version  output version information and exit
-
-Every line that could not be created is named on standard error, with its number and the
-reason. Exit status: 0 all created, 1 some lines failed or were refused, 2 bad arguments,
-a LIST that cannot be read or a DEST that cannot be used.
-</source>
-        <translation>使い方: verzano-cli create [OPTION]... LIST DEST
-LIST の空でない行ごとに、フォルダ DEST の下へフォルダを 1 つ、足りない上位フォルダとともに
-作成します。&apos;/&apos; と &apos;\&apos; はどちらも階層の区切りです。行は空白も含めて書かれたとおりに使います。
-DEST より上を指す行と NUL 文字を含む行は拒否します。LIST の - は標準入力です。
-
-  -p, --parents  DEST がなければ上位フォルダとともに作成
-      --dry-run  空でない各行について new、exists、refused (理由つき) を表示し、何も作成しない
-      --help     この使い方を表示して終了
-      --version  バージョン情報を表示して終了
-
-作成できなかった行はすべて、行番号と理由とともに標準エラー出力に書きます。終了ステータス:
-0 すべて作成、1 一部の行が失敗または拒否、2 引数の誤り、読み込めない LIST、または使えない DEST。
-</translation>
-    </message>
-    <message>
         <source>Usage: verzano-cli sort [OPTION]... LIST
 Writes the non-empty lines of LIST in ascending order, ignoring case, by the collation of
 the locale (LC_ALL, LC_COLLATE, LANG). A LIST of - is standard input.
@@ -391,6 +302,197 @@ written and the exit status is 1. A LIST of - is standard input.
   --version  バージョン情報を表示して終了
 </translation>
     </message>
+    <message>
+        <source>line %1: %2: %3</source>
+        <translation>%1 行目: %2: %3</translation>
+    </message>
+    <message>
+        <source>Usage: verzano-cli COMMAND [OPTION]... ARGUMENT...
+Creates folders from a list of relative paths, one per line, and builds such lists.
+
+Commands:
+  create [-p] [--dry-run] LIST DEST  one folder per non-empty line of LIST beneath DEST
+  sort LIST [-o OUT]                 the non-empty lines in ascending order
+  number (--before|--after) LIST [-o OUT]
+                                     each non-empty line&apos;s number (0001, ...) joined to it
+  join (--before|--after) TEXT LIST [-o OUT]
+                                     TEXT joined to each non-empty line
+  collect DIR [-o OUT]               the folders beneath DIR, relative to it, sorted
+          [--max-depth N] [--no-hidden] [--exclude GLOB]...
+  expand LIST [--max N] [-o OUT]     ranges and alternatives in braces as plain lines
+  outline LIST [-o OUT]              an indented outline as one path per folder
+  check LIST DEST                    what create would do with each line, making nothing
+  undo [--list] [RUN]                take the last creation run (or run RUN) back
+
+Lists are read as UTF-8, UTF-16 with a byte-order mark, or Shift-JIS (CP932); a LIST of
+- is standard input. Results keep the list&apos;s encoding and line breaks, and go to
+standard output, or to OUT (- is standard output too), which is replaced whole or not at
+all. &apos;verzano-cli COMMAND --help&apos; describes a command.
+
+      --encoding utf-8|utf-8-bom|shift-jis|utf-16le, --eol lf|crlf
+                 the encoding and line breaks of a result
+      --help     display this help and exit
+      --version  output version information and exit
+
+Exit status: 0 done, 1 some lines or folders failed, or a result the encoding cannot
+hold, 2 bad arguments or a file that cannot be read or written.
+</source>
+        <translation>使い方: verzano-cli COMMAND [OPTION]... ARGUMENT...
+相対パスを 1 行に 1 つ書いた一覧からフォルダを作成し、またその一覧を作ります。
+
+コマンド:
+  create [-p] [--dry-run] LIST DEST  LIST の空でない行ごとに DEST の下へフォルダを作成
+  sort LIST [-o OUT]                 空でない行を昇順に並べ替え
+  number (--before|--after) LIST [-o OUT]
+                                     空でない各行にその行番号 (0001, ...) を結合
+  join (--before|--after) TEXT LIST [-o OUT]
+                                     空でない各行に TEXT を結合
+  collect DIR [-o OUT]               DIR の下のフォルダを DIR からの相対パスで並べ替えて出力
+          [--max-depth N] [--no-hidden] [--exclude GLOB]...
+  expand LIST [--max N] [-o OUT]     {} で囲んだ範囲と選択肢を展開して行にする
+  outline LIST [-o OUT]              字下げしたアウトラインをフォルダごとのパスにする
+  check LIST DEST                    create が各行をどう扱うかを表示 (何も作成しない)
+  undo [--list] [RUN]                最後の作成 (または作成 RUN) を取り消す
+
+一覧は UTF-8、BOM 付き UTF-16、Shift-JIS (CP932) のどれでも読めます。LIST の - は
+標準入力です。結果は一覧と同じ文字コードと改行で、標準出力か OUT に書きます (OUT の -
+も標準出力です)。OUT は全体を書き終えてから置き換えるので、途中で失敗しても元のままです。
+コマンドの説明は &apos;verzano-cli COMMAND --help&apos; で表示します。
+
+      --encoding utf-8|utf-8-bom|shift-jis|utf-16le, --eol lf|crlf
+                 結果の文字コードと改行
+      --help     この使い方を表示して終了
+      --version  バージョン情報を表示して終了
+
+終了ステータス: 0 完了、1 一部の行またはフォルダが失敗、または結果の文字コードで書けない
+文字がある、2 引数の誤り、または読み書きできないファイル。
+</translation>
+    </message>
+    <message>
+        <source>Usage: verzano-cli create [OPTION]... LIST DEST
+Creates one folder, with any missing parents, for each non-empty line of LIST beneath the
+folder DEST. &apos;/&apos; and &apos;\&apos; both separate levels; lines are used as typed, blanks included.
+A line that would climb above DEST, or that holds a NUL character, is refused. A LIST of
+- is standard input.
+
+  -p, --parents  make DEST, with its parents, when it is missing
+      --dry-run  check the list and create nothing, as &apos;verzano-cli check&apos; does
+      --help     display this help and exit
+      --version  output version information and exit
+
+Every line that could not be created is named on standard error, with its number and the
+reason. The folders the run makes are written to a journal, so that &apos;verzano-cli undo&apos;
+can take the run back. Ctrl+C stops the run after the current line. Exit status: 0 all
+created, 1 some lines failed or were refused, 2 bad arguments, a LIST that cannot be read
+or a DEST that cannot be used, 130 stopped by Ctrl+C.
+</source>
+        <translation>使い方: verzano-cli create [OPTION]... LIST DEST
+LIST の空でない行ごとに、フォルダ DEST の下へフォルダを 1 つ、足りない上位フォルダとともに
+作成します。&apos;/&apos; と &apos;\&apos; はどちらも階層の区切りです。行は空白も含めて書かれたとおりに使います。
+DEST より上を指す行と NUL 文字を含む行は拒否します。LIST の - は標準入力です。
+
+  -p, --parents  DEST がなければ上位フォルダとともに作成
+      --dry-run  一覧を確認するだけで何も作成しない (&apos;verzano-cli check&apos; と同じ)
+      --help     この使い方を表示して終了
+      --version  バージョン情報を表示して終了
+
+作成できなかった行はすべて、行番号と理由とともに標準エラー出力に書きます。作成したフォルダは
+記録に残り、&apos;verzano-cli undo&apos; で取り消せます。Ctrl+C で現在の行のあとに中止します。
+終了ステータス: 0 すべて作成、1 一部の行が失敗または拒否、2 引数の誤り、読み込めない LIST、
+または使えない DEST、130 Ctrl+C で中止。
+</translation>
+    </message>
+    <message>
+        <source>Usage: verzano-cli check [OPTION]... LIST DEST
+Tells, for each non-empty line of LIST, what &apos;verzano-cli create LIST DEST&apos; would do with
+it now, and creates nothing. One line per list line on standard output, five fields
+separated by tabs:
+  LINE      the line&apos;s number, counted from 1
+  STATUS    new, exists (there already, or made by an earlier line) or refused
+  REASON    why a line is refused: outside, file-in-the-way, no-access, invalid-name,
+            system-error; - for the others
+  WARNINGS  comma-separated, or -: windows-name (&lt;&gt;:&quot;|?*, a control character, a
+            trailing dot or blank, CON, PRN, AUX, NUL, COM1-9, LPT1-9), windows-length (a
+            name over 255 UTF-16 units, a path of 260 or more), blank-name, edge-blanks,
+            duplicate:N (the same folder as line N), case:N (differs from line N&apos;s folder
+            only in letter case), link (passes through a symbolic link)
+  NAME      the line as it is, which may hold tabs
+Each problem is also told on standard error, then a summary with the number of folders
+the run would make. A LIST of - is standard input.
+
+  --help     display this help and exit
+  --version  output version information and exit
+
+Exit status: 0 every line is new or exists, 1 some lines would be refused, 2 bad
+arguments, a LIST that cannot be read or a DEST that is no folder.
+</source>
+        <translation>使い方: verzano-cli check [OPTION]... LIST DEST
+LIST の空でない各行を &apos;verzano-cli create LIST DEST&apos; が今どう扱うかを表示します。何も作成
+しません。一覧の 1 行ごとに標準出力へ 1 行、タブ区切りの 5 つの欄を書きます:
+  LINE      行番号 (1 から)
+  STATUS    new、exists (すでにある、または前の行が作る)、refused
+  REASON    拒否の理由: outside、file-in-the-way、no-access、invalid-name、
+            system-error。ほかの行は -
+  WARNINGS  コンマ区切り、なければ -: windows-name (&lt;&gt;:&quot;|?*、制御文字、末尾の
+            ピリオドや空白、CON、PRN、AUX、NUL、COM1-9、LPT1-9)、windows-length (UTF-16 で
+            255 を超える名前、260 以上のパス)、blank-name、edge-blanks、duplicate:N (N 行目と
+            同じフォルダ)、case:N (N 行目のフォルダと大文字小文字だけが違う)、link (シンボ
+            リックリンクを経由)
+  NAME      行そのもの (タブを含むことがあります)
+問題は標準エラー出力にも書き、最後に作成されるフォルダの数などのまとめを書きます。LIST の
+- は標準入力です。
+
+  --help     この使い方を表示して終了
+  --version  バージョン情報を表示して終了
+
+終了ステータス: 0 すべての行が new か exists、1 拒否される行がある、2 引数の誤り、
+読み込めない LIST、またはフォルダでない DEST。
+</translation>
+    </message>
+    <message>
+        <source>Usage: verzano-cli undo [OPTION]... [RUN]
+Takes a creation run back: removes, deepest first, the folders that run made itself and
+that are still there, empty and the same folders. Anything else stays and is reported.
+Without RUN, the newest run not taken back yet. The journals of the runs are kept in the
+user&apos;s state folder ($XDG_DATA_HOME/Verzano/runs).
+
+      --list     list the runs, one a line: RUN, start time, folders made, how the run
+                 ended (done, stopped, cut) with &apos;,undone&apos; once taken back, destination
+                 (with %, tab, CR and LF written as %25, %09, %0D, %0A)
+      --help     display this help and exit
+      --version  output version information and exit
+
+Exit status: 0 every folder of the run is gone, 1 some were kept or there is no run to
+take back, 2 bad arguments or an unknown RUN.
+</source>
+        <translation>使い方: verzano-cli undo [OPTION]... [RUN]
+作成を取り消します。その作成が自分で作ったフォルダのうち、今も空で同じフォルダであるものを
+深い方から削除します。それ以外はすべて残し、その旨を表示します。RUN がなければ、まだ取り消して
+いない最新の作成です。作成の記録はユーザーの状態フォルダ ($XDG_DATA_HOME/Verzano/runs) に
+あります。
+
+      --list     作成を 1 行に 1 つ表示: RUN、開始時刻、作ったフォルダ数、終わり方 (done、
+                 stopped、cut。取り消し後は &apos;,undone&apos; つき)、作成先 (%、タブ、CR、LF は
+                 %25、%09、%0D、%0A と書きます)
+      --help     この使い方を表示して終了
+      --version  バージョン情報を表示して終了
+
+終了ステータス: 0 その作成のフォルダがすべてなくなった、1 残ったフォルダがある、または取り
+消せる作成がない、2 引数の誤り、または知らない RUN。
+</translation>
+    </message>
+    <message>
+        <source>invalid run number %1</source>
+        <translation>実行番号 %1 が正しくありません</translation>
+    </message>
+    <message>
+        <source>no run %1 in %2</source>
+        <translation>%2 に実行 %1 はありません</translation>
+    </message>
+    <message>
+        <source>no run to take back</source>
+        <translation>取り消せる実行がありません</translation>
+    </message>
 </context>
 <context>
     <name>engine</name>
@@ -434,12 +536,85 @@ written and the exit status is 1. A LIST of - is standard input.
         <source>Folders whose names a list cannot hold, left out with the folders beneath them: %1</source>
         <translation>名前をそのまま一覧に書けないフォルダが %1 件あります。その下のフォルダとともに一覧から除きました。</translation>
     </message>
-</context>
-<context>
-    <name>verzano</name>
     <message>
-        <source>cannot open a window: no graphical display could be reached (DISPLAY, WAYLAND_DISPLAY); verzano-cli does the same work on the command line</source>
-        <translation type="unfinished"></translation>
+        <source>new</source>
+        <translation>新規</translation>
+    </message>
+    <message>
+        <source>exists</source>
+        <translation>既存</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>不可</translation>
+    </message>
+    <message>
+        <source>a name Windows cannot hold</source>
+        <translation>Windows で使えない名前です</translation>
+    </message>
+    <message>
+        <source>a name or path too long for Windows</source>
+        <translation>Windows には長すぎる名前かパスです</translation>
+    </message>
+    <message>
+        <source>a name made only of blanks</source>
+        <translation>空白だけの名前です</translation>
+    </message>
+    <message>
+        <source>blanks at the start or end of a name</source>
+        <translation>名前の前後に空白があります</translation>
+    </message>
+    <message>
+        <source>the same folder as line %1</source>
+        <translation>%1 行目と同じフォルダです</translation>
+    </message>
+    <message>
+        <source>differs only in letter case from line %1</source>
+        <translation>%1 行目と大文字小文字だけが違います</translation>
+    </message>
+    <message>
+        <source>passes through a symbolic link to %1</source>
+        <translation>シンボリックリンクを経由します (実際の場所: %1)</translation>
+    </message>
+    <message>
+        <source>%1 new, %2 existing, %3 refused, %4 with warnings; the run would make %5 folders</source>
+        <translation>新規 %1、既存 %2、不可 %3、警告あり %4。作成されるフォルダは %5 個です</translation>
+    </message>
+    <message>
+        <source>The run&apos;s journal could not be written (%1): it cannot be fully taken back.</source>
+        <translation>作成の記録を書き込めませんでした (%1)。この作成は完全には取り消せません。</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 lines were not processed.</source>
+        <translation>中止しました。%1 行は処理されていません。</translation>
+    </message>
+    <message>
+        <source>Run %1 (%2) in %3:</source>
+        <translation>作成 %1 (%2、作成先 %3):</translation>
+    </message>
+    <message>
+        <source>Nothing was removed.</source>
+        <translation>削除したフォルダはありません。</translation>
+    </message>
+    <message>
+        <source>%1 folders removed</source>
+        <translation>%1 個のフォルダを削除しました</translation>
+    </message>
+    <message>
+        <source>%1 folders kept: not empty</source>
+        <translation>%1 個のフォルダを残しました: 空ではありません</translation>
+    </message>
+    <message>
+        <source>%1 folders kept: replaced since the run</source>
+        <translation>%1 個のフォルダを残しました: 作成後に置き換えられています</translation>
+    </message>
+    <message>
+        <source>%1 folders were gone already</source>
+        <translation>%1 個のフォルダはすでにありません</translation>
+    </message>
+    <message>
+        <source>%1 folders could not be removed</source>
+        <translation>%1 個のフォルダを削除できませんでした</translation>
     </message>
 </context>
 <context>

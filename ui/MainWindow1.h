@@ -84,6 +84,9 @@ class TMainForm1 : public QMainWindow {
     QAction* N12;
     QAction* Expand1;
     QAction* Outline1;
+    QAction* N13;
+    QAction* K1;  // 作成先と照合(&C)...
+    QAction* U1;  // 作成の取り消し(&U)...
     QMenu* Help1;
     QAction* G2;
     QAction* N11;
@@ -109,6 +112,7 @@ class TMainForm1 : public QMainWindow {
     QFrame* ToolButton6;
     QToolButton* ToolButton1;
     QToolButton* ToolButton10;
+    QToolButton* ToolButton14;  // 作成先と照合
 
     ListEditor* Memo1;
     QFrame* Panel2;
@@ -156,6 +160,8 @@ class TMainForm1 : public QMainWindow {
     void ReplaceDialog1Replace();
     void G2Click();
     void A2Click();
+    void K1Click();
+    void U1Click();
 
     // The encoding and line breaks the document is saved with.
     const ListFormat& DocumentFormat() const { return documentFormat_; }
@@ -188,6 +194,10 @@ class TMainForm1 : public QMainWindow {
     QPoint DialogPosition() const;
     void FindFromSelection(const QString& text);
     void ShowNotFound(const QString& text);
+    void BuildRunCommands();
+    // The creation run through `host`, with its journal, while the window is held.
+    void RunCreation(Host& host);
+    void GoToLine(int lineNumber);
 
     int FCaretLine = 0;
     QString FProgramDir;

@@ -20,6 +20,13 @@ void WindowHost::SetProgressPosition(int position) {
     // QProgressBar repaints synchronously, and only when the change shows on the screen.
     progressBar_.setValue(position);
     dialogs_.SetProgressPosition(position);
+    if (guard_) {
+        guard_->Pump();
+    }
+}
+
+bool WindowHost::StopRequested() {
+    return guard_ && guard_->StopRequested();
 }
 
 Answer WindowHost::Confirm(std::string_view text, bool withCancel) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CreationRun.h"
 #include "Dialogs.h"
 
 class QProgressBar;
@@ -21,8 +22,14 @@ class WindowHost : public Host {
     std::string InputBox(std::string_view caption, std::string_view prompt,
                          std::string_view initial) override;
     void OpenFolder(const std::string& folder) override;
+    bool StopRequested() override;
+
+    // The guard of the creation run under way, or none: with one, the window handles its events
+    // between lines and may ask the run to stop.
+    void SetRunGuard(RunGuard* guard) { guard_ = guard; }
 
   private:
+    RunGuard* guard_ = nullptr;
     Dialogs& dialogs_;
     QProgressBar& progressBar_;
 };

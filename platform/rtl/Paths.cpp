@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <stdexcept>
-#include <vector>
 
 namespace rtl {
 
@@ -33,9 +32,12 @@ bool Fail(std::error_code* error, int err) {
 }
 
 // mkdir that counts "already a folder" as success (the path may name an existing folder, or
-// another process may have made it in between).
-int MakeDir(const std::string& path) {
+// another process may have made it in between); a folder this call made goes onto `made`.
+int MakeDir(const std::string& path, std::vector<std::string>* made) {
     if (::mkdir(path.c_str(), 0777) == 0) {
+        if (made) {
+            made->push_back(path);
+        }
         return 0;
     }
     const int err = errno;
@@ -58,7 +60,8 @@ std::string ExcludeTrailingBackslash(std::string_view path) {
     return std::string(path);
 }
 
-bool ForceDirectories(std::string_view path, std::error_code* error) {
+bool ForceDirectories(std::string_view path, std::error_code* error,
+                      std::vector<std::string>* made) {
     if (path.empty()) {
         throw std::invalid_argument("ForceDirectories: empty path");
     }
@@ -69,7 +72,7 @@ bool ForceDirectories(std::string_view path, std::error_code* error) {
     // Walk up while the parent is missing, remembering the levels still to be made.
     std::vector<std::string> missing;
     for (;;) {
-        const int err = MakeDir(p);
+        const int err = MakeDir(p, made);
         if (err == 0) {
             break;
         }
@@ -84,7 +87,7 @@ bool ForceDirectories(std::string_view path, std::error_code* error) {
         p = std::move(parent);
     }
     for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
-        if (const int err = MakeDir(*it); err != 0) {
+        if (const int err = MakeDir(*it, made); err != 0) {
             return Fail(error, err);
         }
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace rtl {
 
@@ -20,8 +21,11 @@ std::string ExcludeTrailingBackslash(std::string_view path);
 // Creates `path` and every missing folder above it. Tries the create first and walks up only when
 // a parent is missing, so a folder whose parent exists costs one mkdir. True when the folder exists
 // as a folder afterwards; otherwise false with the failing call's error in `error`.
+// With `made`, the folders this call made itself (not those that were there) are appended to it,
+// each before the folders beneath it.
 // An empty path is a caller error and throws std::invalid_argument.
-bool ForceDirectories(std::string_view path, std::error_code* error = nullptr);
+bool ForceDirectories(std::string_view path, std::error_code* error = nullptr,
+                      std::vector<std::string>* made = nullptr);
 
 // The extension of the last name in `path`: from its last '.' on, dot included; empty when the
 // name has none.

@@ -97,13 +97,11 @@ TEST(CliCreate, DryRunClassifiesLinesAndTouchesNothing) {
         std::string out;
     } cases[] = {
         {kEnglish,
-         "1\texists\told\n2\tnew\tnew\\one\n4\texists\tnew/one\n"
-         "5\trefused\t../up\tit points outside the destination folder\n"
-         "6\trefused\tblocker\ta file of the same name is in the way\n"s},
+         "1\texists\t-\t-\told\n2\tnew\t-\t-\tnew\\one\n4\texists\t-\tduplicate:2\tnew/one\n"
+         "5\trefused\toutside\t-\t../up\n6\trefused\tfile-in-the-way\t-\tblocker\n"s},
         {kJapanese,
-         "1\texists\told\n2\tnew\tnew\\one\n4\texists\tnew/one\n"
-         "5\trefused\t../up\t作成先フォルダの外を指しています\n"
-         "6\trefused\tblocker\t同じ名前のファイルがあります\n"s},
+         "1\texists\t-\t-\told\n2\tnew\t-\t-\tnew\\one\n4\texists\t-\tduplicate:2\tnew/one\n"
+         "5\trefused\toutside\t-\t../up\n6\trefused\tfile-in-the-way\t-\tblocker\n"s},
     };
     for (const auto& c : cases) {
         const ProcessResult r = Cli({"create", "--dry-run", list, dir / "dest"}, c.locale);
@@ -121,7 +119,10 @@ TEST(CliCreate, NoAccessFailsTheLineWithItsReason) {
     std::filesystem::permissions(list, std::filesystem::perms(0644));
     const ProcessResult r = Cli({"create", list, dir / "dest"}, kJapanese, std::nullopt, true);
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.err, "verzano-cli: 1 行目: 'denied' を作成できません: アクセスが拒否されました\n");
+    // Then, in a state folder it may not write, that the run keeps no journal.
+    EXPECT_TRUE(r.err.starts_with(
+        "verzano-cli: 1 行目: 'denied' を作成できません: アクセスが拒否されました\n"))
+        << r.err;
     EXPECT_EQ(dir.Tree(), "dest\n");
 }
 
@@ -163,12 +164,13 @@ TEST(CliCreate, ParentsMakeAMissingDestinationFirst) {
         args.insert(args.end(), {list, dir / c.dest});
         const ProcessResult r = Cli(args);
         EXPECT_EQ(r.exitCode, c.exitCode);
-        EXPECT_EQ(r.err, c.err);
+        // A dry run adds the check's summary.
+        EXPECT_TRUE(r.err.starts_with(c.err)) << r.err;
         EXPECT_EQ(dir.Tree(), c.tree);
         std::filesystem::remove_all(dir / "new");
     }
     const ProcessResult dry = Cli({"create", "-p", "--dry-run", list, dir / "other/dest"});
-    EXPECT_EQ(dry.out, "1\tnew\ta\n2\tnew\tb/c\n");
+    EXPECT_EQ(dry.out, "1\tnew\t-\t-\ta\n2\tnew\t-\t-\tb/c\n");
 }
 
 TEST(CliTransforms, RewriteTheListKeepingItsLineBreaks) {
@@ -216,7 +218,7 @@ TEST(CliStreams, DashIsStandardInputForAListAndStandardOutputForOut) {
         {{"sort", "-o-", "-"}, "a\nb\n"},
         {{"number", "--after", "-"}, "b0001\na0002\n"},
         {{"join", "--before", "x/", "-"}, "x/b\nx/a\n"},
-        {{"create", "--dry-run", "-", dir / "dest"}, "1\tnew\tb\n2\tnew\ta\n"},
+        {{"create", "--dry-run", "-", dir / "dest"}, "1\tnew\t-\t-\tb\n2\tnew\t-\t-\ta\n"},
         {{"create", "-", dir / "dest"}, ""},
     };
     for (const auto& c : cases) {
@@ -379,7 +381,9 @@ TEST(CliErrors, ARuntimeErrorSaysWhatFailedAndWhy) {
         const ProcessResult r = RunProcess(
             {"/bin/sh", "-c", "exec '" VERZANO_CLI "' " + args + " >/dev/full"}, options);
         EXPECT_EQ(r.exitCode, 2) << args;
-        EXPECT_EQ(r.err, "verzano-cli: cannot write standard output: No space left on device\n");
+        EXPECT_TRUE(
+            r.err.ends_with("verzano-cli: cannot write standard output: No space left on device\n"))
+            << r.err;
     }
     // A name that would disturb the terminal is shown escaped.
     EXPECT_EQ(Cli({"sort", "a\x1b[2Jb'c"}).err,

@@ -206,29 +206,3 @@ TEST(CreateFolders, NoAccessIsReportedAsSuch) {
     EXPECT_EQ(status, 0);
     EXPECT_EQ(dir.Tree(), "locked\n");
 }
-
-TEST(PlanLine, TellsNewExistingAndRefusedWithoutTouchingTheDisk) {
-    TempDir dir;
-    dir.MakeDirs("have/this");
-    dir.WriteFile("file", "x");
-    const std::string d = dir.Path().string();
-    const struct {
-        const char* line;
-        LinePlan plan;
-        FailureReason reason;
-    } cases[] = {
-        {"have\\this", LinePlan::Exists, {}},
-        {"have/new/deeper", LinePlan::New, {}},
-        {"file", LinePlan::Refused, FailureReason::FileInTheWay},
-        {"file/x", LinePlan::Refused, FailureReason::FileInTheWay},
-        {"../x", LinePlan::Refused, FailureReason::OutsideDestination},
-    };
-    for (const auto& c : cases) {
-        const PlannedLine p = PlanLine(d, c.line);
-        EXPECT_EQ(p.plan, c.plan) << c.line;
-        if (c.plan == LinePlan::Refused) {
-            EXPECT_EQ(p.reason, c.reason) << c.line;
-        }
-    }
-    EXPECT_EQ(dir.Tree(), "have\nhave/this\n");
-}

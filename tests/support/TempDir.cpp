@@ -52,7 +52,8 @@ std::string TempDir::MakeLockedTree() const {
 std::string TempDir::Tree() const {
     std::vector<std::string> dirs;
     for (const auto& entry : fs::recursive_directory_iterator(path_)) {
-        if (entry.is_directory()) {
+        std::error_code notFollowed;  // a loop of links is no folder
+        if (entry.is_directory(notFollowed)) {
             dirs.push_back(fs::relative(entry.path(), path_).string());
         }
     }

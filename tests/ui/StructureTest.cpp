@@ -73,6 +73,9 @@ const MenuRow kMenuRows[] = {
     {"O1", "N12", "-", "", ""},
     {"O1", "Expand1", "範囲・選択肢の展開(&E)", "", "{1-12} や {企画;開発} を行に展開"},
     {"O1", "Outline1", "アウトラインをパスに変換(&T)", "", "字下げした一覧をフォルダのパスに変換"},
+    {"O1", "N13", "-", "", ""},
+    {"O1", "K1", "作成先と照合(&C)...", "", "作成先と照合"},
+    {"O1", "U1", "作成の取り消し(&U)...", "", "作成の取り消し"},
     {"MainMenu1", "Help1", "ヘルプ(&H)", "", "ヘルプ"},
     {"Help1", "G2", "ユーザーズガイド(&G)", "F1", "ユーザーズガイド"},
     {"Help1", "N11", "-", "", ""},
@@ -83,7 +86,7 @@ struct ButtonRow {
     const char* name;
     int left;
     const char* hint;  // empty for a separator
-    int image;         // -1 for a separator
+    int image;         // -1 for a separator, -2 for a picture from the style
 };
 
 const ButtonRow kToolBarRows[] = {
@@ -98,6 +101,7 @@ const ButtonRow kToolBarRows[] = {
     {"ToolButton6", 173, "", -1},
     {"ToolButton1", 181, "フォルダ名の取得(サブフォルダ含む)", 9},
     {"ToolButton10", 204, "昇順に並べ替え", 10},
+    {"ToolButton14", 227, "作成先と照合", -2},
 };
 
 QString U(const char* utf8) {
@@ -167,7 +171,7 @@ TEST(WindowStructure, ToolBarButtonsInOrderWithHintsImagesAndPlaces) {
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(widget->objectName(), U(row.name));
         EXPECT_EQ(widget->x(), row.left);
-        if (row.image < 0) {
+        if (row.image == -1) {
             EXPECT_EQ(widget->width(), 8);
             continue;
         }
@@ -176,7 +180,11 @@ TEST(WindowStructure, ToolBarButtonsInOrderWithHintsImagesAndPlaces) {
         EXPECT_TRUE(button->autoRaise());
         EXPECT_EQ(button->toolTip(), U(row.hint));
         EXPECT_EQ(button->statusTip(), U(row.hint));
-        EXPECT_EQ(button->icon().cacheKey(), window->ImageList1[row.image].cacheKey());
+        if (row.image == -2) {
+            EXPECT_FALSE(button->icon().isNull());
+        } else {
+            EXPECT_EQ(button->icon().cacheKey(), window->ImageList1[row.image].cacheKey());
+        }
     }
     EXPECT_EQ(window->ToolBar1->height(), 28);
 }

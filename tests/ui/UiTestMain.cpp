@@ -3,6 +3,8 @@
 #include "Application.h"
 #include "Messages.h"
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
@@ -10,6 +12,9 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // Creation runs write journals to the user's state folder: a temporary one here.
+    QTemporaryDir state;
+    qputenv("XDG_DATA_HOME", state.path().toUtf8());
     verzano::ui::Application application(argc, argv);
     // The window speaks Japanese, as in the program.
     verzano::i18n::UseLanguage(verzano::i18n::Language::Japanese);

@@ -1,0 +1,68 @@
+// The check of a list against a destination, and its output for scripts.
+#include "Arguments.h"
+#include "CheckLines.h"
+#include "Commands.h"
+#include "ListFile.h"
+#include "Messages.h"
+#include "Quote.h"
+
+#include "rtl/PathProbe.h"
+
+#include <cerrno>
+#include <cstdio>
+
+namespace verzano::cli {
+
+namespace {
+
+void RequireFolder(const std::string& destination) {
+    const rtl::EntryProbe probe = rtl::ProbeEntry(destination.empty() ? "/" : destination);
+    if (probe.kind == rtl::EntryKind::Folder || probe.kind == rtl::EntryKind::LinkToFolder) {
+        return;
+    }
+    const int error = probe.kind == rtl::EntryKind::Other ? ENOTDIR : probe.error;
+    throw std::runtime_error(i18n::Format(i18n::Tr("cli", "cannot create folders in %1: %2"),
+                                          {Quote(destination), i18n::ErrorText(error)}));
+}
+
+}  // namespace
+
+int PrintCheck(const FolderList& lines, const std::string& destination, bool mayBeMissing) {
+    if (!mayBeMissing) {
+        RequireFolder(destination);
+    }
+    const CheckResult result = CheckLines(lines, destination);
+    const std::string problem = i18n::Tr("cli", "line %1: %2: %3");
+    for (const CheckedLine& c : result.lines) {
+        // Line, status, reason, warnings, and the line itself last, as it is (tabs included).
+        std::printf("%d\t%s\t%s\t%s\t", c.lineNumber, StatusWord(c.status),
+                    c.status == LineStatus::Refused ? ReasonWord(c.reason) : "-",
+                    WarningWords(c).c_str());
+        std::fwrite(c.line.data(), 1, c.line.size(), stdout);
+        std::putchar('\n');
+        if (c.status == LineStatus::Refused) {
+            const LineFailure failure{c.lineNumber, c.line, c.reason, c.error};
+            std::fprintf(stderr, "verzano-cli: %s\n",
+                         i18n::Format(problem, {std::to_string(c.lineNumber), Quote(c.line),
+                                                ReasonText(failure)})
+                             .c_str());
+        }
+        for (const std::string& warning : WarningTexts(c)) {
+            std::fprintf(
+                stderr, "verzano-cli: %s\n",
+                i18n::Format(problem, {std::to_string(c.lineNumber), Quote(c.line), warning})
+                    .c_str());
+        }
+    }
+    std::fflush(stdout);
+    std::fprintf(stderr, "verzano-cli: %s\n", CheckSummary(result.totals).c_str());
+    return result.totals.refused > 0 ? kExitFailures : kExitOk;
+}
+
+int CheckCommand(const std::vector<std::string>& words) {
+    const Arguments args = Arguments::Parse(words, {.operands = {"LIST", "DEST"}});
+    const DecodedList list = ReadListFile(args.positional[0]);
+    return PrintCheck(list.lines, args.positional[1]);
+}
+
+}  // namespace verzano::cli

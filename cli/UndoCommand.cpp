@@ -1,0 +1,84 @@
+// Taking a creation run back, and the list of the runs that can be.
+#include "Arguments.h"
+#include "Commands.h"
+#include "Messages.h"
+#include "Quote.h"
+#include "RunJournal.h"
+#include "UndoRun.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+
+namespace verzano::cli {
+
+namespace {
+
+const char* EndWord(RunEnd end) {
+    switch (end) {
+        case RunEnd::Done:
+            return "done";
+        case RunEnd::Stopped:
+            return "stopped";
+        case RunEnd::Cut:
+            break;
+    }
+    return "cut";
+}
+
+int ListRunsCommand(const std::string& folder) {
+    for (const RunRecord& run : ListRuns(folder)) {
+        std::printf("%d\t%s\t%zu\t%s%s\t%s\n", run.number, run.started.c_str(), run.folders.size(),
+                    EndWord(run.end), run.undone ? ",undone" : "",
+                    EscapeJournalText(run.destination).c_str());
+    }
+    return kExitOk;
+}
+
+}  // namespace
+
+int UndoCommand(const std::vector<std::string>& words) {
+    // RUN is optional: one operand when a word other than an option is given.
+    const bool named = std::any_of(words.begin(), words.end(), [](const std::string& w) {
+        return !w.starts_with('-') || w == "-";
+    });
+    const Arguments args = Arguments::Parse(
+        words, {.flags = {"--list"},
+                .operands = named ? std::vector<std::string>{"RUN"} : std::vector<std::string>{}});
+    const std::string folder = DefaultJournalFolder();
+    if (args.Has("--list")) {
+        if (named) {
+            throw UsageError(
+                i18n::Format(i18n::Tr("cli", "extra operand %1"), {Quote(args.positional[0])}));
+        }
+        return ListRunsCommand(folder);
+    }
+    std::optional<RunRecord> run;
+    if (named) {
+        const std::string& word = args.positional[0];
+        int number = 0;
+        const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), number);
+        if (ec != std::errc() || end != word.data() + word.size() || number <= 0) {
+            throw UsageError(i18n::Format(i18n::Tr("cli", "invalid run number %1"), {Quote(word)}));
+        }
+        run = ReadRun(folder, number);
+        if (!run) {
+            throw std::runtime_error(
+                i18n::Format(i18n::Tr("cli", "no run %1 in %2"), {word, Quote(folder)}));
+        }
+    } else {
+        run = LastRunToUndo(folder);
+        if (!run) {
+            std::fprintf(stderr, "verzano-cli: %s\n",
+                         i18n::Tr("cli", "no run to take back").c_str());
+            return kExitFailures;
+        }
+    }
+    const UndoResult result = UndoRun(folder, *run);
+    std::printf("%s\n", UndoReport(*run, result).c_str());
+    const bool whole =
+        result.keptNotEmpty == 0 && result.keptReplaced == 0 && result.failed.empty();
+    return whole ? kExitOk : kExitFailures;
+}
+
+}  // namespace verzano::cli

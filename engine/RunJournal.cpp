@@ -1,0 +1,330 @@
+#include "RunJournal.h"
+
+#include <QDateTime>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace verzano {
+
+namespace {
+
+constexpr std::string_view kMagic = "verzano-journal 1";
+constexpr std::string_view kSuffix = ".journal";
+constexpr auto kSyncEvery = std::chrono::milliseconds(250);
+// The writer wakes this often, or sooner when this many folders wait.
+constexpr auto kDrainEvery = std::chrono::milliseconds(50);
+constexpr std::size_t kBatch = 512;
+constexpr int kCreateAttempts = 100;
+
+}  // namespace
+
+std::string EscapeJournalText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+            case '%':
+                out += "%25";
+                break;
+            case '\t':
+                out += "%09";
+                break;
+            case '\r':
+                out += "%0D";
+                break;
+            case '\n':
+                out += "%0A";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+namespace {
+
+std::optional<std::string> Unescape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') {
+            out += text[i];
+            continue;
+        }
+        unsigned value = 0;
+        if (i + 2 >= text.size()) {
+            return std::nullopt;
+        }
+        const auto [end, ec] = std::from_chars(text.data() + i + 1, text.data() + i + 3, value, 16);
+        if (ec != std::errc() || end != text.data() + i + 3) {
+            return std::nullopt;
+        }
+        out += static_cast<char>(value);
+        i += 2;
+    }
+    return out;
+}
+
+std::vector<std::string_view> Fields(std::string_view line) {
+    std::vector<std::string_view> fields;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t tab = line.find('\t', start);
+        fields.push_back(line.substr(start, tab == std::string_view::npos ? tab : tab - start));
+        if (tab == std::string_view::npos) {
+            return fields;
+        }
+        start = tab + 1;
+    }
+}
+
+template <typename Number>
+bool ParseNumber(std::string_view text, Number& value) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
+std::optional<MadeFolder> ParseMade(const std::vector<std::string_view>& f) {
+    MadeFolder made;
+    if (f.size() != 6 || !ParseNumber(f[1], made.id.device) || !ParseNumber(f[2], made.id.inode) ||
+        !ParseNumber(f[3], made.id.bornSeconds) || !ParseNumber(f[4], made.id.bornNanoseconds)) {
+        return std::nullopt;
+    }
+    std::optional<std::string> path = Unescape(f[5]);
+    if (!path || path->empty()) {
+        return std::nullopt;
+    }
+    made.path = std::move(*path);
+    return made;
+}
+
+std::string JournalPath(const std::string& folder, int number) {
+    return folder + "/" + std::to_string(number) + std::string(kSuffix);
+}
+
+}  // namespace
+
+std::vector<int> JournalNumbers(const std::string& folder) {
+    std::vector<int> numbers;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        int number = 0;
+        if (name.ends_with(kSuffix) &&
+            ParseNumber(std::string_view(name).substr(0, name.size() - kSuffix.size()), number) &&
+            number > 0) {
+            numbers.push_back(number);
+        }
+    }
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+std::string DefaultJournalFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation).toStdString() +
+           "/runs";
+}
+
+std::unique_ptr<RunJournal> RunJournal::Start(const std::string& folder,
+                                              const std::string& destination,
+                                              std::error_code& error) {
+    if (!rtl::MakePrivateFolder(folder, &error)) {
+        return nullptr;
+    }
+    std::unique_ptr<RunJournal> journal(new RunJournal);
+    // A destination given relative to the working folder is kept whole: undo may run elsewhere.
+    if (!destination.starts_with('/')) {
+        std::error_code cwdError;
+        journal->workingFolder_ = std::filesystem::current_path(cwdError).string();
+        if (cwdError) {
+            error = cwdError;
+            return nullptr;
+        }
+    }
+    const std::vector<int> numbers = JournalNumbers(folder);
+    int number = numbers.empty() ? 1 : numbers.back() + 1;
+    // Another run may take the same number at the same moment: the file is made exclusively.
+    for (int attempt = 0;; ++attempt, ++number) {
+        error.clear();
+        if (journal->file_.Create(JournalPath(folder, number), &error)) {
+            break;
+        }
+        if (error.value() != EEXIST || attempt == kCreateAttempts) {
+            return nullptr;
+        }
+    }
+    journal->number_ = number;
+    const QDateTime now = QDateTime::currentDateTime();
+    const std::string started =
+        now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODate).toStdString();
+    journal->Write(std::string(kMagic) + "\ndestination\t" +
+                   EscapeJournalText(journal->Absolute(destination)) + "\nstarted\t" + started +
+                   "\n");
+    if (!journal->file_.Sync(&journal->error_)) {
+        error = journal->error_;
+        return nullptr;
+    }
+    journal->lastSync_ = std::chrono::steady_clock::now();
+    journal->base_ = std::make_unique<rtl::TIdentityBase>(destination);
+    journal->writer_ = std::thread(&RunJournal::Drain, journal.get());
+    return journal;
+}
+
+RunJournal::~RunJournal() {
+    StopWriter();
+}
+
+void RunJournal::StopWriter() {
+    if (!writer_.joinable()) {
+        return;
+    }
+    {
+        const std::lock_guard lock(mutex_);
+        finishing_ = true;
+    }
+    wake_.notify_one();
+    writer_.join();
+}
+
+void RunJournal::Drain() {
+    std::vector<std::string> batch;
+    for (;;) {
+        bool last = false;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait_for(lock, kDrainEvery,
+                           [this] { return finishing_ || noted_.size() >= kBatch; });
+            batch.swap(noted_);
+            last = finishing_;
+        }
+        for (const std::string& path : batch) {
+            WriteMade(path);
+        }
+        batch.clear();
+        const auto now = std::chrono::steady_clock::now();
+        if (now - lastSync_ >= kSyncEvery && !error_) {
+            file_.Sync(&error_);
+            lastSync_ = now;
+        }
+        if (last) {
+            return;
+        }
+    }
+}
+
+void RunJournal::Write(const std::string& text) {
+    if (error_) {
+        return;
+    }
+    file_.Write(text, &error_);
+}
+
+void RunJournal::Record(std::string path) {
+    bool wake = false;
+    {
+        const std::lock_guard lock(mutex_);
+        noted_.push_back(std::move(path));
+        wake = noted_.size() == kBatch;
+    }
+    if (wake) {
+        wake_.notify_one();
+    }
+}
+
+std::string RunJournal::Absolute(const std::string& path) const {
+    return path.starts_with('/') ? path : workingFolder_ + "/" + path;
+}
+
+void RunJournal::WriteMade(const std::string& path) {
+    if (error_) {
+        return;
+    }
+    std::error_code error;
+    const std::optional<rtl::FolderId> id = base_->Of(path, &error);
+    if (!id) {
+        return;  // gone or replaced at once: nothing of this run is there to take back
+    }
+    line_.assign("made\t");
+    for (const std::uint64_t number : {id->device, id->inode}) {
+        line_ += std::to_string(number);
+        line_ += '\t';
+    }
+    line_ += std::to_string(id->bornSeconds);
+    line_ += '\t';
+    line_ += std::to_string(id->bornNanoseconds);
+    line_ += '\t';
+    line_ += EscapeJournalText(Absolute(path));
+    line_ += '\n';
+    Write(line_);
+}
+
+void RunJournal::Finish(bool stopped) {
+    StopWriter();
+    Write(stopped ? "end\tstopped\n" : "end\tdone\n");
+    if (!error_) {
+        file_.Close(&error_);
+    }
+}
+
+std::string UndoneMarkPath(const std::string& folder, int number) {
+    return folder + "/" + std::to_string(number) + ".undone";
+}
+
+std::optional<RunRecord> ReadRun(const std::string& folder, int number) {
+    std::ifstream in(JournalPath(folder, number), std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    RunRecord run;
+    run.number = number;
+    std::size_t start = 0;
+    bool first = true;
+    // Only whole lines count: the last one is unfinished when the file does not end in LF.
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+        const std::string_view line = std::string_view(text).substr(start, end - start);
+        if (first) {
+            if (line != kMagic) {
+                return std::nullopt;
+            }
+            first = false;
+            continue;
+        }
+        const std::vector<std::string_view> f = Fields(line);
+        if (f[0] == "made") {
+            if (std::optional<MadeFolder> made = ParseMade(f)) {
+                run.folders.push_back(std::move(*made));
+            }
+        } else if (f[0] == "destination" && f.size() == 2) {
+            run.destination = Unescape(f[1]).value_or(std::string());
+        } else if (f[0] == "started" && f.size() == 2) {
+            run.started = std::string(f[1]);
+        } else if (f[0] == "end" && f.size() == 2) {
+            run.end = f[1] == "stopped" ? RunEnd::Stopped : RunEnd::Done;
+        }
+    }
+    if (first) {
+        return std::nullopt;
+    }
+    std::error_code error;
+    run.undone = std::filesystem::exists(UndoneMarkPath(folder, number), error);
+    return run;
+}
+
+std::vector<RunRecord> ListRuns(const std::string& folder) {
+    std::vector<RunRecord> runs;
+    for (const int number : JournalNumbers(folder)) {
+        if (std::optional<RunRecord> run = ReadRun(folder, number)) {
+            runs.push_back(std::move(*run));
+        }
+    }
+    return runs;
+}
+
+}  // namespace verzano

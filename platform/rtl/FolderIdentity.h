@@ -1,0 +1,58 @@
+#pragma once
+// Telling one folder from another that took its place: the journal of a creation run keeps the
+// identity of every folder the run made, and taking the run back removes a folder only while it
+// is still that folder and empty.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <system_error>
+
+namespace rtl {
+
+struct FolderId {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    // Birth time, when the file system keeps one (0 otherwise): an inode number freed by a
+    // removal may be given to the next folder made, the birth time tells the two apart.
+    std::int64_t bornSeconds = 0;
+    std::uint32_t bornNanoseconds = 0;
+
+    bool SameFolder(const FolderId& other) const;
+};
+
+// The identity of the folder at `path`, a link not followed; nullopt (with the error) when there
+// is none or it is not a folder.
+std::optional<FolderId> FolderIdOf(const std::string& path, std::error_code* error = nullptr);
+
+// A folder held open while the folders made beneath it are identified: each is looked up from it
+// instead of from the root. A folder that cannot be opened is looked up by its path each time.
+class TIdentityBase {
+  public:
+    explicit TIdentityBase(const std::string& folder);
+    ~TIdentityBase();
+    TIdentityBase(const TIdentityBase&) = delete;
+    TIdentityBase& operator=(const TIdentityBase&) = delete;
+
+    // As FolderIdOf; a `path` beneath the held folder (its path, a separator, the rest) is looked
+    // up from it.
+    std::optional<FolderId> Of(const std::string& path, std::error_code* error = nullptr) const;
+
+  private:
+    std::string prefix_;  // the folder's path with a trailing separator
+    int fd_ = -1;
+};
+
+enum class RemoveOutcome {
+    Removed,
+    Gone,      // nothing at the path any more
+    Replaced,  // something else stands at the path now
+    NotEmpty,
+    Failed,  // the system refused; the error tells why
+};
+
+// Removes the folder at `path` only when it is still the folder `id` and empty.
+RemoveOutcome RemoveFolderIfSame(const std::string& path, const FolderId& id,
+                                 std::error_code* error = nullptr);
+
+}  // namespace rtl

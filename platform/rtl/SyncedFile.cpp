@@ -1,0 +1,115 @@
+#include "rtl/SyncedFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace rtl {
+
+namespace {
+
+constexpr std::size_t kWriteAt = 64 * 1024;
+
+bool Fail(std::error_code* error, int err) {
+    if (error) {
+        *error = std::error_code(err, std::generic_category());
+    }
+    return false;
+}
+
+bool SyncFolderOf(const std::string& path) {
+    const auto cut = path.find_last_of('/');
+    const std::string folder = cut == std::string::npos ? "."
+                               : cut == 0               ? "/"
+                                                        : path.substr(0, cut);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+}  // namespace
+
+bool TSyncedFile::Create(const std::string& path, std::error_code* error) {
+    Close();
+    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
+    if (fd_ < 0) {
+        return Fail(error, errno);
+    }
+    if (!SyncFolderOf(path)) {
+        return Fail(error, errno);
+    }
+    return true;
+}
+
+TSyncedFile::~TSyncedFile() {
+    Close();
+}
+
+bool TSyncedFile::Write(std::string_view bytes, std::error_code* error) {
+    if (fd_ < 0) {
+        return Fail(error, EBADF);
+    }
+    pending_.append(bytes);
+    return pending_.size() < kWriteAt || Flush(error);
+}
+
+bool TSyncedFile::Flush(std::error_code* error) {
+    std::size_t done = 0;
+    while (done < pending_.size()) {
+        const ssize_t n = ::write(fd_, pending_.data() + done, pending_.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            pending_.erase(0, done);
+            return Fail(error, errno);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    pending_.clear();
+    return true;
+}
+
+bool TSyncedFile::Sync(std::error_code* error) {
+    if (fd_ < 0) {
+        return Fail(error, EBADF);
+    }
+    if (!Flush(error)) {
+        return false;
+    }
+    return ::fdatasync(fd_) == 0 || Fail(error, errno);
+}
+
+bool TSyncedFile::Close(std::error_code* error) {
+    if (fd_ < 0) {
+        return true;
+    }
+    const bool synced = Sync(error);
+    const bool closed = ::close(fd_) == 0 || Fail(error, errno);
+    fd_ = -1;
+    pending_.clear();
+    return synced && closed;
+}
+
+bool MakePrivateFolder(const std::string& path, std::error_code* error) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) {
+        return S_ISDIR(st.st_mode) || Fail(error, ENOTDIR);
+    }
+    const auto cut = path.find_last_of('/');
+    if (cut != std::string::npos && cut > 0 && !MakePrivateFolder(path.substr(0, cut), error)) {
+        return false;
+    }
+    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
+        return Fail(error, errno);
+    }
+    return true;
+}
+
+}  // namespace rtl

@@ -1,0 +1,9 @@
+#pragma once
+// Whether a person watches a stream: progress is drawn only for a terminal, never into a file or
+// a pipe a script reads.
+
+namespace rtl {
+
+bool StandardErrorIsTerminal();
+
+}  // namespace rtl

@@ -1,0 +1,124 @@
+// The check dialog, taking a run back, and stopping a run, in the real window.
+#include "CheckDialog.h"
+#include "TempDir.h"
+#include "Window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace verzano;
+using verzano::test::SetText;
+using verzano::test::TempDir;
+using verzano::test::Window;
+
+namespace {
+
+// Runs `body` on the modal dialog once it is open.
+void OnDialog(std::function<void(ui::CheckDialog&)> body) {
+    QTimer::singleShot(0, [body] {
+        auto* dialog = dynamic_cast<ui::CheckDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        body(*dialog);
+    });
+}
+
+int VisibleRows(const QTableWidget& table) {
+    int rows = 0;
+    for (int row = 0; row < table.rowCount(); ++row) {
+        rows += table.isRowHidden(row) ? 0 : 1;
+    }
+    return rows;
+}
+
+}  // namespace
+
+TEST(CheckCommand, ShowsEachLineFiltersToProblemsAndJumpsToALine) {
+    TempDir dest;
+    dest.MakeDirs("old");
+    Window window;
+    SetText(*window->Memo1, QString::fromUtf8("old\nnew\n\n../up\nCON\nnew\n"));
+    window.dialogs.script.folders.push_back(dest.Path().string());
+    OnDialog([](ui::CheckDialog& dialog) {
+        QTableWidget& table = *dialog.Table();
+        EXPECT_EQ(table.rowCount(), 5);
+        EXPECT_EQ(table.item(0, 1)->text(), QStringLiteral("既存"));
+        EXPECT_EQ(table.item(1, 1)->text(), QStringLiteral("新規"));
+        EXPECT_EQ(table.item(2, 1)->text(), QStringLiteral("不可"));
+        EXPECT_EQ(table.item(2, 3)->text(), QStringLiteral("作成先フォルダの外を指しています"));
+        EXPECT_EQ(table.item(4, 3)->text(), QStringLiteral("2 行目と同じフォルダです"));
+        dialog.findChild<QCheckBox*>(QStringLiteral("ProblemsOnly"))->click();
+        EXPECT_EQ(VisibleRows(table), 3);
+        table.setCurrentCell(3, 0);  // CON, line 5
+        dialog.findChild<QPushButton*>(QStringLiteral("JumpButton"))->click();
+    });
+    window->K1->trigger();
+    EXPECT_EQ(window->Memo1->Caret().line, 4);
+    EXPECT_EQ(dest.Tree(), "old\n") << "the check made something";
+    EXPECT_EQ(window.dialogs.script.browseTitles,
+              std::vector<std::string>{"照合する作成先フォルダの選択"});
+}
+
+TEST(CheckCommand, StartsTheRunIntoTheCheckedDestinationAndUndoTakesItBack) {
+    TempDir dest;
+    Window window;
+    SetText(*window->Memo1, "a/b\nc\n");
+    window.dialogs.script.folders.push_back(dest.Path().string());
+    window.dialogs.script.answers = {Answer::No, Answer::Yes};
+    OnDialog([](ui::CheckDialog& dialog) {
+        dialog.findChild<QPushButton*>(QStringLiteral("CreateButton"))->click();
+    });
+    window->K1->trigger();
+    EXPECT_EQ(dest.Tree(), "a\na/b\nc\n");
+    EXPECT_EQ(window.dialogs.script.browseTitles.size(), 1u);  // the run asked for none
+
+    window->U1->trigger();  // answered Yes
+    EXPECT_EQ(dest.Tree(), "");
+    ASSERT_EQ(window.dialogs.script.messages.size(), 1u);
+    EXPECT_NE(window.dialogs.script.messages[0].find("3 個のフォルダを削除しました"),
+              std::string::npos)
+        << window.dialogs.script.messages[0];
+}
+
+TEST(CreationRun, EscStopsTheRunAfterALineAndTheEditorTakesNoInputMeanwhile) {
+    TempDir dest;
+    Window window;
+    QString list;
+    for (int i = 0; i < 20000; ++i) {
+        list += QStringLiteral("f%1\n").arg(i);
+    }
+    SetText(*window->Memo1, list);
+    window->Memo1->setFocus();
+    window.dialogs.script.folders.push_back(dest.Path().string());
+    window.dialogs.script.answers = {Answer::Yes};  // stop
+    // The timer fires only when the run lets the window handle its events.
+    QTimer::singleShot(0, [&] {
+        QTest::keyClick(window->Memo1, Qt::Key_X);
+        QTest::keyClick(window->Memo1, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(window->Memo1, Qt::Key_Escape);
+    });
+    window->BitBtn1->click();
+
+    EXPECT_EQ(window->Memo1->toPlainText(), list);
+    EXPECT_FALSE(window->Memo1->HasSelection());
+    const auto& script = window.dialogs.script;
+    ASSERT_EQ(script.questions.size(), 1u);
+    EXPECT_EQ(script.questions[0], "フォルダの作成を中止しますか？");
+    ASSERT_EQ(script.messages.size(), 1u);
+    const int unprocessed = std::stoi(script.messages[0].substr(script.messages[0].find("。") + 3));
+    EXPECT_GT(unprocessed, 0);
+    int made = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dest.Path())) {
+        made += entry.is_directory() ? 1 : 0;
+    }
+    EXPECT_EQ(made + unprocessed, 20000);
+    EXPECT_EQ(window->ProgressBar1->value(), 0);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Dialogs.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+
+#include <string>
+
+class QWidget;
+
+namespace verzano::ui {
+
+// While a creation run goes, the window keeps painting and its progress moves, but takes no
+// input: the list cannot be edited and no other command starts. Esc or the window's close button
+// asks whether to stop; a Yes ends the run after its current line.
+class RunGuard : public QObject {
+  public:
+    RunGuard(QWidget& window, Dialogs& dialogs);
+    ~RunGuard() override;
+
+    // Lets the window handle what is waiting, at most every few hundredths of a second.
+    void Pump();
+    bool StopRequested() const { return stop_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void AskToStop();
+
+    QWidget& window_;
+    Dialogs& dialogs_;
+    QElapsedTimer sincePump_;
+    bool asking_ = false;
+    bool stop_ = false;
+};
+
+// The window's host with the destination already chosen (by the check), so the run does not
+// ask for one; stops come from the guard.
+class ChosenDestinationHost : public Host {
+  public:
+    ChosenDestinationHost(Host& host, std::string destination)
+        : host_(host), destination_(std::move(destination)) {}
+
+    std::string BrowseForFolder(std::string_view) override { return destination_; }
+    void SetProgressMax(int max) override { host_.SetProgressMax(max); }
+    void SetProgressPosition(int position) override { host_.SetProgressPosition(position); }
+    Answer Confirm(std::string_view text, bool withCancel) override {
+        return host_.Confirm(text, withCancel);
+    }
+    void ShowMessage(std::string_view text) override { host_.ShowMessage(text); }
+    void ReportFailures(const std::vector<LineFailure>& failures) override {
+        host_.ReportFailures(failures);
+    }
+    std::string InputBox(std::string_view caption, std::string_view prompt,
+                         std::string_view initial) override {
+        return host_.InputBox(caption, prompt, initial);
+    }
+    void OpenFolder(const std::string& folder) override { host_.OpenFolder(folder); }
+    bool StopRequested() override { return host_.StopRequested(); }
+
+  private:
+    Host& host_;
+    std::string destination_;
+};
+
+}  // namespace verzano::ui
