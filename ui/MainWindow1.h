@@ -85,8 +85,8 @@ class TMainForm1 : public QMainWindow {
     QAction* Expand1;
     QAction* Outline1;
     QAction* N13;
-    QAction* K1;  // 作成先と照合(&C)...
-    QAction* U1;  // 作成の取り消し(&U)...
+    QAction* Check1;    // 作成先と照合(&C)...
+    QAction* UndoRun1;  // 作成の取り消し(&U)...
     QMenu* Help1;
     QAction* G2;
     QAction* N11;
@@ -160,8 +160,8 @@ class TMainForm1 : public QMainWindow {
     void ReplaceDialog1Replace();
     void G2Click();
     void A2Click();
-    void K1Click();
-    void U1Click();
+    void Check1Click();
+    void UndoRun1Click();
 
     // The encoding and line breaks the document is saved with.
     const ListFormat& DocumentFormat() const { return documentFormat_; }

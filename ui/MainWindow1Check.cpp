@@ -27,12 +27,13 @@ constexpr std::string_view kCheckBrowseTitle = "照合する作成先フォル�
 void TMainForm1::BuildRunCommands() {
     N13 = O1->addSeparator();
     N13->setObjectName(QStringLiteral("N13"));
-    K1 = O1->addAction(QStringLiteral("作成先と照合(&C)..."), this, &TMainForm1::K1Click);
-    K1->setObjectName(QStringLiteral("K1"));
-    K1->setStatusTip(QStringLiteral("作成先と照合"));
-    U1 = O1->addAction(QStringLiteral("作成の取り消し(&U)..."), this, &TMainForm1::U1Click);
-    U1->setObjectName(QStringLiteral("U1"));
-    U1->setStatusTip(QStringLiteral("作成の取り消し"));
+    Check1 = O1->addAction(QStringLiteral("作成先と照合(&C)..."), this, &TMainForm1::Check1Click);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    Check1->setStatusTip(QStringLiteral("作成先と照合"));
+    UndoRun1 =
+        O1->addAction(QStringLiteral("作成の取り消し(&U)..."), this, &TMainForm1::UndoRun1Click);
+    UndoRun1->setObjectName(QStringLiteral("UndoRun1"));
+    UndoRun1->setStatusTip(QStringLiteral("作成の取り消し"));
 
     ToolButton14 = new QToolButton(ToolBar1);
     ToolButton14->setObjectName(QStringLiteral("ToolButton14"));
@@ -42,7 +43,7 @@ void TMainForm1::BuildRunCommands() {
     ToolButton14->setToolTip(QStringLiteral("作成先と照合"));
     ToolButton14->setStatusTip(QStringLiteral("作成先と照合"));
     ToolButton14->setFocusPolicy(Qt::NoFocus);
-    connect(ToolButton14, &QToolButton::clicked, this, &TMainForm1::K1Click);
+    connect(ToolButton14, &QToolButton::clicked, this, &TMainForm1::Check1Click);
     ToolBar1->addWidget(ToolButton14);
 }
 
@@ -60,7 +61,7 @@ void TMainForm1::RunCreation(Host& host) {
     host_->SetRunGuard(nullptr);
 }
 
-void TMainForm1::K1Click() {
+void TMainForm1::Check1Click() {
     const std::string destination = dialogs_.BrowseForFolder(kCheckBrowseTitle);
     if (destination.empty()) {
         return;
@@ -88,7 +89,7 @@ void TMainForm1::GoToLine(int lineNumber) {
     Memo1->setFocus();
 }
 
-void TMainForm1::U1Click() {
+void TMainForm1::UndoRun1Click() {
     const std::string folder = DefaultJournalFolder();
     const std::optional<RunRecord> run = LastRunToUndo(folder);
     if (!run) {

@@ -60,7 +60,7 @@ TEST(CheckCommand, ShowsEachLineFiltersToProblemsAndJumpsToALine) {
         table.setCurrentCell(3, 0);  // CON, line 5
         dialog.findChild<QPushButton*>(QStringLiteral("JumpButton"))->click();
     });
-    window->K1->trigger();
+    window->Check1->trigger();
     EXPECT_EQ(window->Memo1->Caret().line, 4);
     EXPECT_EQ(dest.Tree(), "old\n") << "the check made something";
     EXPECT_EQ(window.dialogs.script.browseTitles,
@@ -76,11 +76,11 @@ TEST(CheckCommand, StartsTheRunIntoTheCheckedDestinationAndUndoTakesItBack) {
     OnDialog([](ui::CheckDialog& dialog) {
         dialog.findChild<QPushButton*>(QStringLiteral("CreateButton"))->click();
     });
-    window->K1->trigger();
+    window->Check1->trigger();
     EXPECT_EQ(dest.Tree(), "a\na/b\nc\n");
     EXPECT_EQ(window.dialogs.script.browseTitles.size(), 1u);  // the run asked for none
 
-    window->U1->trigger();  // answered Yes
+    window->UndoRun1->trigger();  // answered Yes
     EXPECT_EQ(dest.Tree(), "");
     ASSERT_EQ(window.dialogs.script.messages.size(), 1u);
     EXPECT_NE(window.dialogs.script.messages[0].find("3 個のフォルダを削除しました"),
