@@ -4,11 +4,12 @@
 # Quick when they are all there already; needs root (apt-get) otherwise.
 set -euo pipefail
 
-# Building and running: compiler and build, Qt 6 (with the OpenGL headers its GUI package insists
+# Building and running: compiler and build (Ninja; lld links in a fifth of ld's time; ccache keeps
+# what was compiled for the next build, in any clone), Qt 6 (with the OpenGL headers its GUI package insists
 # on), the translation compiler, the window's Japanese font, and the locales whose system messages
 # and collation the program uses.
 packages=(
-    build-essential cmake pkg-config
+    build-essential cmake ninja-build lld ccache pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl1-mesa-dev qt6-l10n-tools
     fonts-ipafont-gothic locales
 )

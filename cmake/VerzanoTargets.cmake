@@ -1,0 +1,42 @@
+# The project's compiler and linker settings, carried by one interface target that every library,
+# program and test links privately, so that nothing is set for the whole directory tree and a
+# target brought in from outside keeps its own flags.
+
+option(VERZANO_WERROR "Treat compiler warnings as errors" OFF)
+option(VERZANO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+
+add_library(verzano_build_flags INTERFACE)
+add_library(verzano::build_flags ALIAS verzano_build_flags)
+target_compile_features(verzano_build_flags INTERFACE cxx_std_20)
+target_compile_options(verzano_build_flags INTERFACE -Wall -Wextra
+    $<$<BOOL:${VERZANO_WERROR}>:-Werror>)
+if(VERZANO_SANITIZE)
+    target_compile_options(verzano_build_flags INTERFACE
+        -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+    target_link_options(verzano_build_flags INTERFACE -fsanitize=address,undefined)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        # g++ 12's flow analysis under the sanitizers reports uninitialised reads in std::variant
+        # that do not exist; the normal build keeps the warning.
+        target_compile_options(verzano_build_flags INTERFACE -Wno-maybe-uninitialized)
+    endif()
+endif()
+
+# lld links a test program in a fifth of the time GNU ld takes; any linker will do otherwise.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld VERZANO_HAVE_LLD)
+if(VERZANO_HAVE_LLD)
+    target_link_options(verzano_build_flags INTERFACE -fuse-ld=lld)
+endif()
+
+# verzano_add_library(NAME SOURCES...): a static library with its alias verzano::NAME.
+function(verzano_add_library name)
+    add_library(${name} STATIC ${ARGN})
+    add_library(verzano::${name} ALIAS ${name})
+    target_link_libraries(${name} PRIVATE verzano::build_flags)
+endfunction()
+
+# verzano_add_executable(NAME SOURCES...): a program built with the project's settings.
+function(verzano_add_executable name)
+    add_executable(${name} ${ARGN})
+    target_link_libraries(${name} PRIVATE verzano::build_flags)
+endfunction()
