@@ -1,15 +1,17 @@
 # ccache, where it is installed, set up so that a second clone of the project in another folder
-# still finds what the first one compiled: paths below the source tree are hashed relative to it,
-# the build folder's own path is left out, and the precompiled headers are allowed.
+# still finds what the first one compiled: paths below the repository are hashed relative to it,
+# the build folder's own path is left out, and the precompiled headers are allowed. Included by
+# the project and by the fuzz target's project alike.
 option(VERZANO_CCACHE "Compile through ccache when it is installed" ON)
 find_program(VERZANO_CCACHE_PROGRAM ccache)
+cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH verzano_repository)
 if(VERZANO_CCACHE AND VERZANO_CCACHE_PROGRAM AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
     # Qt's test library defines QT_TESTCASE_SOURCEDIR and QT_TESTCASE_BUILDDIR as absolute paths
     # for QTEST_MAIN and QFINDTESTDATA, which no test here uses; hashed, they would tie each object
     # to the folder it was built in.
     set(CMAKE_CXX_COMPILER_LAUNCHER
         ${CMAKE_COMMAND} -E env
-        CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}
+        CCACHE_BASEDIR=${verzano_repository}
         CCACHE_NOHASHDIR=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
         "CCACHE_IGNOREOPTIONS=-DQT_TESTCASE_SOURCEDIR=* -DQT_TESTCASE_BUILDDIR=*"

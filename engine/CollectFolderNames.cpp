@@ -109,11 +109,11 @@ std::string Shown(std::string_view path) {
 std::string Report(const std::string& headline, const std::vector<std::string>& folders) {
     std::string text = headline + "\n";
     for (std::size_t k = 0; k < folders.size() && k < kListedFolders; ++k) {
-        text += "\n" + Shown(folders[k]);
+        text.append("\n").append(Shown(folders[k]));
     }
     if (folders.size() > kListedFolders) {
-        text += "\n" + i18n::Format(i18n::Tr("engine", "and %1 more"),
-                                    {std::to_string(folders.size() - kListedFolders)});
+        text.append("\n").append(i18n::Format(i18n::Tr("engine", "and %1 more"),
+                                              {std::to_string(folders.size() - kListedFolders)}));
     }
     return text;
 }
@@ -144,7 +144,8 @@ bool CollectFolderNames(FolderList& lines, SortedList& listBox, components::TSea
         message = UnholdableReport(unholdable);
     }
     if (!searchDir.UnlistedDirs().empty()) {
-        message += (message.empty() ? "" : "\n\n") + UnlistedReport(searchDir.UnlistedDirs());
+        message.append(message.empty() ? "" : "\n\n")
+            .append(UnlistedReport(searchDir.UnlistedDirs()));
     }
     if (!message.empty()) {
         host.ShowMessage(message);

@@ -3,13 +3,14 @@
 # UndefinedBehaviorSanitizer, clang) into build-fuzz/ and runs it for SECONDS (default 60) from the
 # seed corpus in tests/fuzz/corpus. A crash or a mismatch fails, leaving the input that caused it
 # in build-fuzz/.
-# Usage: scripts/fuzz.sh [SECONDS]
+# Usage: scripts/fuzz.sh [SECONDS | --build-only]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
-cmake -S tests/fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    >/dev/null
+cmake -S tests/fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-fuzz -j"$(nproc)"
+[[ $seconds == --build-only ]] && exit 0
 # The inputs the run finds go to a scratch copy; the corpus in the repository stays as it is.
 corpus=$(mktemp -d)
 trap 'rm -rf "$corpus"' EXIT
