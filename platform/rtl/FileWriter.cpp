@@ -58,6 +58,48 @@ bool FollowLinks(std::string path, std::string& end, int& err) {
     return false;
 }
 
+// The descriptor a standard stream's name stands for (/dev/stdout, /dev/fd/N, /proc/self/fd/N),
+// or -1. Such a name means the file the caller was given already open, at its own offset and
+// with its own append mode, as a shell's ">>" gives it.
+int StreamNamed(const std::string& path) {
+    if (path == "/dev/stdin") {
+        return 0;
+    }
+    if (path == "/dev/stdout") {
+        return 1;
+    }
+    if (path == "/dev/stderr") {
+        return 2;
+    }
+    const std::string prefixes[] = {"/dev/fd/", "/proc/self/fd/", "/proc/thread-self/fd/",
+                                    "/proc/" + std::to_string(::getpid()) + "/fd/"};
+    for (const std::string& prefix : prefixes) {
+        if (path.size() > prefix.size() && path.starts_with(prefix) &&
+            path.find_first_not_of("0123456789", prefix.size()) == std::string::npos &&
+            path.size() - prefix.size() < 10) {
+            return std::stoi(path.substr(prefix.size()));
+        }
+    }
+    return -1;
+}
+
+// The standard stream that `path`, or a link on its way, names; -1 when none does.
+int StreamOnTheWay(std::string path) {
+    for (int i = 0; i < kMaxLinks; ++i) {
+        if (const int fd = StreamNamed(path); fd >= 0) {
+            return fd;
+        }
+        char link[4096];
+        const ssize_t n = ::readlink(path.c_str(), link, sizeof link);
+        if (n <= 0 || static_cast<std::size_t>(n) >= sizeof link) {
+            return -1;
+        }
+        const std::string target(link, static_cast<std::size_t>(n));
+        path = target.starts_with('/') ? target : FolderOf(path) + "/" + target;
+    }
+    return -1;
+}
+
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
@@ -160,6 +202,11 @@ bool TFileWriter::Open(const std::string& path, std::error_code* error) {
     Abandon();
     if (path.empty()) {
         return Fail(error, ENOENT);
+    }
+    if (const int stream = StreamOnTheWay(path); stream >= 0) {
+        way_ = TWay::Stream;
+        fd_ = ::fcntl(stream, F_DUPFD_CLOEXEC, 0);
+        return fd_ >= 0 || Fail(error, errno);
     }
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {

@@ -1,8 +1,9 @@
 #pragma once
 // The one way the programs write a whole file (a list, a result, a picture), so that what it
 // replaces stays the same thing to everyone else who knows it:
-// - a target that is no regular file (a device, a FIFO, a pipe behind /dev/stdout) is opened and
-//   written as it is, never replaced;
+// - a target that is no regular file (a device, a FIFO, a socket) is opened and written as it is,
+//   never replaced; a standard stream's name (/dev/stdout, /dev/fd/N) is written to the stream
+//   itself, whatever it is, as the caller opened it;
 // - a regular file is replaced atomically (a new file beside it, synced, renamed over it) only
 //   when the new file can be made indistinguishable from it: the same owner and group, the same
 //   permission bits, the same extended attributes (ACLs among them);
@@ -24,7 +25,7 @@ class TFileWriter {
     enum class TWay {
         Replace,  // a new file renamed over the target (also for a target that does not exist)
         InPlace,  // the regular file itself, overwritten at Commit
-        Stream,   // a device, FIFO or socket, written as the bytes come
+        Stream,   // a device, FIFO, socket or standard stream, written as the bytes come
     };
 
     TFileWriter() = default;

@@ -577,6 +577,12 @@ TEST(CliOutput, OutIsWrittenAsWhatItIsAndKeepsWhatItReplaces) {
     const ProcessResult piped = Cli({"sort", list, "-o", "/dev/stdout"});
     EXPECT_EQ(piped.exitCode, 0) << piped.err;
     EXPECT_EQ(piped.out, "a\nb\n");
+    // Standard output is a file the shell appends to: its old content stays, and so does the file.
+    const std::string log = dir.WriteFile("log.txt", "kept\n");
+    const ProcessResult appended = RunProcess(
+        {"/bin/sh", "-c", "exec \"$0\" sort \"$1\" -o /dev/fd/1 >>\"$2\"", VERZANO_CLI, list, log});
+    EXPECT_EQ(appended.exitCode, 0) << appended.err;
+    EXPECT_EQ(ReadFile(log), "kept\na\nb\n");
 
     // Sorted in place by root, another user's list stays theirs.
     const std::string theirs = dir.WriteFile("theirs.txt", "d\nc\n");
