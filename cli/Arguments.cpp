@@ -43,6 +43,10 @@ Arguments Arguments::Parse(const std::vector<std::string>& words, const Syntax& 
             } else {
                 throw Usage(QT_TRANSLATE_NOOP("cli", "option %1 requires an argument"), Quote(w));
             }
+            if (args.values[name].back().empty()) {
+                throw Usage(QT_TRANSLATE_NOOP("cli", "option %1 requires a non-empty argument"),
+                            Quote(w.substr(0, split)));
+            }
         } else if (syntax.flags.count(Canonical(syntax, w))) {
             args.flags.insert(Canonical(syntax, w));
         } else {
@@ -56,6 +60,11 @@ Arguments Arguments::Parse(const std::vector<std::string>& words, const Syntax& 
     if (args.positional.size() > syntax.operands.size()) {
         throw Usage(QT_TRANSLATE_NOOP("cli", "extra operand %1"),
                     Quote(args.positional[syntax.operands.size()]));
+    }
+    for (std::size_t k = 0; k < syntax.operands.size(); ++k) {
+        if (args.positional[k].empty() && !syntax.texts.count(syntax.operands[k])) {
+            throw Usage(QT_TRANSLATE_NOOP("cli", "empty %1"), syntax.operands[k]);
+        }
     }
     return args;
 }

@@ -19,6 +19,7 @@ struct Syntax {
     std::set<std::string> valued{};                // options followed by a value: "-o"
     std::map<std::string, std::string> aliases{};  // other spellings: "-p" for "--parents"
     std::vector<std::string> operands{};           // the operands' names, in order: "LIST", "DEST"
+    std::set<std::string> texts{};  // operands that are texts, not names, and may be empty
 };
 
 // One command's words after its name: its options and its operands.
@@ -29,7 +30,8 @@ struct Arguments {
 
     // Takes options anywhere before "--"; a lone "-" is an operand (standard input or output).
     // A valued option takes the next word, or the rest of its own ("-oOUT", "--name=VALUE").
-    // Exactly as many operands as `syntax` names.
+    // Exactly as many operands as `syntax` names. An empty value or operand is refused rather
+    // than taken as "not given": `-o ''` would write to standard output.
     static Arguments Parse(const std::vector<std::string>& words, const Syntax& syntax);
 
     bool Has(const std::string& flag) const { return flags.count(flag) > 0; }

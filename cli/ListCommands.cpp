@@ -15,8 +15,10 @@ namespace {
 const Syntax kListSyntax{.valued = kOutputOptions, .operands = {"LIST"}};
 const Syntax kNumberSyntax{
     .flags = {"--before", "--after"}, .valued = kOutputOptions, .operands = {"LIST"}};
-const Syntax kJoinSyntax{
-    .flags = {"--before", "--after"}, .valued = kOutputOptions, .operands = {"TEXT", "LIST"}};
+const Syntax kJoinSyntax{.flags = {"--before", "--after"},
+                         .valued = kOutputOptions,
+                         .operands = {"TEXT", "LIST"},
+                         .texts = {"TEXT"}};
 
 JoinPosition PositionOf(const Arguments& args) {
     if (args.Has("--before") == args.Has("--after")) {

@@ -28,7 +28,7 @@ struct OutputOptions {
 // The valued options a command that writes a list takes: "-o", "--encoding", "--eol".
 inline const std::set<std::string> kOutputOptions = {"-o", "--encoding", "--eol"};
 
-// Writes the lines to `path` atomically (see SaveList), or to standard output when `path` is
+// Writes the lines to `path` as SaveList writes a list, or to standard output when `path` is
 // empty or "-". Nothing is written when the encoding cannot hold a line. Throws ListFileError.
 void WriteList(const FolderList& lines, bool finalBreak, ListFormat format,
                const std::string& path);

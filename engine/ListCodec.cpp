@@ -1,20 +1,14 @@
 #include "ListCodec.h"
 
 #include "rtl/Cp932.h"
-#include "rtl/HugePages.h"
+#include "rtl/FileWriter.h"
+#include "rtl/ReadFile.h"
 
 #include <QByteArrayView>
-#include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <vector>
 
@@ -38,58 +32,6 @@ std::string Message(ListFileError::Kind kind, const std::string& path, const std
     return (path.empty() ? std::string() : "cannot write " + path + ": ") + "line " +
            std::to_string(line) + " holds a character that " + std::string(EncodingName(encoding)) +
            " cannot hold";
-}
-
-class Fd {
-  public:
-    explicit Fd(int fd) : fd_(fd) {}
-    ~Fd() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-
-  private:
-    int fd_;
-};
-
-[[noreturn]] void CannotRead(const std::string& path, int error) {
-    throw ListFileError(ListFileError::Kind::CannotRead, path, std::strerror(error), 0,
-                        ListEncoding::Utf8, error);
-}
-
-std::string ReadAll(const std::string& path) {
-    const Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) {
-        CannotRead(path, errno);
-    }
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) {
-        CannotRead(path, errno);
-    }
-    if (S_ISDIR(st.st_mode)) {
-        CannotRead(path, EISDIR);
-    }
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(st.st_size));
-    rtl::AdviseHugePages(bytes.data(), bytes.capacity());
-    char chunk[1 << 16];
-    for (;;) {
-        const ssize_t n = ::read(fd.get(), chunk, sizeof chunk);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            CannotRead(path, errno);
-        }
-        if (n == 0) {
-            return bytes;
-        }
-        bytes.append(chunk, static_cast<std::size_t>(n));
-    }
 }
 
 // Converts a whole text in one call, a leading U+FEFF included.
@@ -175,24 +117,9 @@ std::string_view ByteOrderMark(ListEncoding encoding) {
     throw ListFileError(ListFileError::Kind::Unencodable, {}, {}, line, encoding);
 }
 
-[[noreturn]] void CannotWrite(const std::string& path, const QString& reason) {
-    // The failed call's errno, when it set one, lets a front end word the reason in its language.
-    const int error = errno;
-    throw ListFileError(ListFileError::Kind::CannotWrite, path,
-                        reason.isEmpty() ? std::string("write failed") : reason.toStdString(), 0,
-                        ListEncoding::Utf8, error);
-}
-
-// Writes all of `block`. A write cut short (a full disk) is tried again for the rest, so that the
-// system's reason is seen.
-void WriteAll(QSaveFile& file, const std::string& path, std::string_view block) {
-    while (!block.empty()) {
-        const qint64 written = file.write(block.data(), static_cast<qint64>(block.size()));
-        if (written <= 0) {
-            CannotWrite(path, file.errorString());
-        }
-        block.remove_prefix(static_cast<std::size_t>(written));
-    }
+[[noreturn]] void CannotWrite(const std::string& path, const std::error_code& error) {
+    throw ListFileError(ListFileError::Kind::CannotWrite, path, error.message(), 0,
+                        ListEncoding::Utf8, error.value());
 }
 
 }  // namespace
@@ -341,7 +268,13 @@ void EncodeList(const FolderList& lines, bool finalBreak, ListFormat format,
 }
 
 DecodedList ReadList(const std::string& path) {
-    std::optional<DecodedList> list = DecodeList(ReadAll(path));
+    std::string bytes;
+    std::error_code error;
+    if (!rtl::ReadWholeFile(path, bytes, &error)) {
+        throw ListFileError(ListFileError::Kind::CannotRead, path, error.message(), 0,
+                            ListEncoding::Utf8, error.value());
+    }
+    std::optional<DecodedList> list = DecodeList(std::move(bytes));
     if (!list) {
         throw ListFileError(ListFileError::Kind::NotText, path, {}, 0, ListEncoding::Utf8);
     }
@@ -350,29 +283,34 @@ DecodedList ReadList(const std::string& path) {
 
 void SaveList(const std::string& path, const FolderList& lines, bool finalBreak,
               ListFormat format) {
-    // QSaveFile keeps the old file's permissions, writes through a symbolic link, and refuses a
-    // folder; leaving it without commit() removes the temporary file.
-    QSaveFile file(QFile::decodeName(QByteArray::fromStdString(path)));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        CannotWrite(path, file.errorString());
+    rtl::TFileWriter file;
+    std::error_code error;
+    if (!file.Open(path, &error)) {
+        CannotWrite(path, error);
     }
-    // A line the encoding cannot hold ends the writing; the temporary file is dropped, and the
-    // old file was never touched.
+    // A device or a pipe takes every block as it comes and cannot give it back, so a line the
+    // encoding cannot hold is looked for first. Elsewhere the blocks wait in a new file or in
+    // memory, and the old file is never touched before the last line is encoded.
+    if (file.Way() == rtl::TFileWriter::TWay::Stream) {
+        if (const int line = FirstUnencodableLine(lines, format.encoding); line >= 0) {
+            throw ListFileError(ListFileError::Kind::Unencodable, path, {}, line + 1,
+                                format.encoding);
+        }
+    }
     try {
-        EncodeList(lines, finalBreak, format,
-                   [&](std::string_view block) { WriteAll(file, path, block); });
-    } catch (const ListFileError& error) {
-        if (error.kind != ListFileError::Kind::Unencodable) {
+        EncodeList(lines, finalBreak, format, [&](std::string_view block) {
+            if (!file.Write(block, &error)) {
+                CannotWrite(path, error);
+            }
+        });
+    } catch (const ListFileError& failure) {
+        if (failure.kind != ListFileError::Kind::Unencodable) {
             throw;
         }
-        throw ListFileError(error.kind, path, {}, error.line, error.encoding);
+        throw ListFileError(failure.kind, path, {}, failure.line, failure.encoding);
     }
-    // commit() syncs too, but does not say when that fails.
-    if (::fsync(file.handle()) != 0) {
-        CannotWrite(path, QString::fromLocal8Bit(std::strerror(errno)));
-    }
-    if (!file.commit()) {
-        CannotWrite(path, file.errorString());
+    if (!file.Commit(&error)) {
+        CannotWrite(path, error);
     }
 }
 

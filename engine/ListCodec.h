@@ -71,10 +71,11 @@ void EncodeList(const FolderList& lines, bool finalBreak, ListFormat format,
 // Reads and decodes the list file at `path`. Throws ListFileError (CannotRead, NotText).
 DecodedList ReadList(const std::string& path);
 
-// Writes the list to `path` atomically: a temporary file beside it, flushed to the disk and renamed
-// over it, keeping the old file's permissions; a symbolic link is written through to the file it
-// names. Any failure leaves the old file as it was. Throws ListFileError (Unencodable,
-// CannotWrite).
+// Writes the list to `path` as rtl::TFileWriter writes files: a regular file replaced atomically
+// when the new one can keep its owner, mode and attributes, else overwritten in place after its
+// new length is reserved; a device or pipe written as it is; a symbolic link written through.
+// A line the encoding cannot hold, or a failure before writing, leaves the old file as it was.
+// Throws ListFileError (Unencodable, CannotWrite).
 void SaveList(const std::string& path, const FolderList& lines, bool finalBreak, ListFormat format);
 
 }  // namespace verzano

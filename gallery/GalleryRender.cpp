@@ -3,15 +3,14 @@
 #include "GalleryButtons.h"
 #include "classes/FormFile.h"
 #include "controls/WinControl.h"
+#include "rtl/FileWriter.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <QBuffer>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
-#include <QSaveFile>
 #include <QWidget>
 
 namespace gallery {
@@ -89,21 +88,26 @@ std::string Render(const std::string& pngPath) {
         }
     }
 
-    const QString png = QString::fromStdString(pngPath);
-    QSaveFile image(png);
-    if (!image.open(QIODevice::WriteOnly) || !picture.save(&image, "PNG") || !image.commit()) {
-        return "cannot write " + pngPath + ": " + image.errorString().toStdString();
+    QBuffer image;
+    image.open(QIODevice::WriteOnly);
+    if (!picture.save(&image, "PNG")) {
+        return "cannot write " + pngPath + ": the picture could not be made a PNG";
     }
-    const QFileInfo info(png);
-    const QString jsonPath = info.path() + "/" + info.completeBaseName() + ".json";
-    const QJsonObject grid{{"image", info.fileName()},
+    std::error_code error;
+    if (!rtl::WriteWholeFile(pngPath, image.data().toStdString(), &error)) {
+        return "cannot write " + pngPath + ": " + error.message();
+    }
+    // FILE.json beside FILE.png, the folder's name kept byte for byte.
+    const std::size_t nameAt = pngPath.find_last_of('/') + 1;
+    const std::size_t dot = pngPath.find_last_of('.');
+    const std::string jsonPath =
+        (dot != std::string::npos && dot > nameAt ? pngPath.substr(0, dot) : pngPath) + ".json";
+    const QJsonObject grid{{"image", QString::fromStdString(pngPath.substr(nameAt))},
                            {"width", picture.width()},
                            {"height", picture.height()},
                            {"cells", cells}};
-    QSaveFile json(jsonPath);
-    if (!json.open(QIODevice::WriteOnly) || json.write(QJsonDocument(grid).toJson()) < 0 ||
-        !json.commit()) {
-        return "cannot write " + jsonPath.toStdString() + ": " + json.errorString().toStdString();
+    if (!rtl::WriteWholeFile(jsonPath, QJsonDocument(grid).toJson().toStdString(), &error)) {
+        return "cannot write " + jsonPath + ": " + error.message();
     }
     return {};
 }

@@ -493,6 +493,14 @@ take back, 2 bad arguments or an unknown RUN.
         <source>no run to take back</source>
         <translation>取り消せる実行がありません</translation>
     </message>
+    <message>
+        <source>option %1 requires a non-empty argument</source>
+        <translation>オプション %1 には空でない引数が必要です</translation>
+    </message>
+    <message>
+        <source>empty %1</source>
+        <translation>%1 が空です</translation>
+    </message>
 </context>
 <context>
     <name>engine</name>

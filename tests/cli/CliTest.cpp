@@ -1,8 +1,12 @@
 // verzano-cli end to end: the real program on real files and folders.
 #include "Process.h"
+#include "SpecialFiles.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <filesystem>
 #include <optional>
@@ -315,6 +319,25 @@ TEST(CliErrors, AUsageErrorIsOneLineAndAPointerToHelp) {
         {{"create", "--encoding=utf-8", list, list},
          "unrecognized option '--encoding=utf-8'",
          "認識できないオプション '--encoding=utf-8' です"},
+        // An empty value is no value: `-o ''` must not write to standard output.
+        {{"sort", list, "-o", ""},
+         "option '-o' requires a non-empty argument",
+         "オプション '-o' には空でない引数が必要です"},
+        {{"sort", list, "--encoding="},
+         "option '--encoding' requires a non-empty argument",
+         "オプション '--encoding' には空でない引数が必要です"},
+        {{"sort", list, "--eol", ""},
+         "option '--eol' requires a non-empty argument",
+         "オプション '--eol' には空でない引数が必要です"},
+        {{"expand", list, "--max", ""},
+         "option '--max' requires a non-empty argument",
+         "オプション '--max' には空でない引数が必要です"},
+        {{"collect", "--max-depth", "", "."},
+         "option '--max-depth' requires a non-empty argument",
+         "オプション '--max-depth' には空でない引数が必要です"},
+        {{"sort", ""}, "empty LIST", "LIST が空です"},
+        {{"create", list, ""}, "empty DEST", "DEST が空です"},
+        {{"collect", ""}, "empty DIR", "DIR が空です"},
     };
     for (const auto& c : cases) {
         for (const bool japanese : {false, true}) {
@@ -526,4 +549,57 @@ TEST(CliOutput, AFullDiskLeavesTheOutputAsItWasAndSaysWhy) {
     // With room enough, the list is numbered in place.
     EXPECT_EQ(Cli({"number", "--before", list, "-o", list}).exitCode, 0);
     EXPECT_TRUE(ReadFile(list).starts_with("0001資料\\年度別\\0\r\n0002")) << ReadFile(list);
+}
+
+TEST(CliOutput, OutIsWrittenAsWhatItIsAndKeepsWhatItReplaces) {
+    TempDir dir;
+    std::filesystem::permissions(dir.Path(), std::filesystem::perms(0755));
+    const std::string list = dir.WriteFile("list.txt", "b\na\n");
+    verzano::test::MakeCharDevice(dir / "null", 1, 3);
+    verzano::test::MakeCharDevice(dir / "full", 1, 7);
+    const auto device = [](const std::string& path) {
+        struct stat st {};
+        return ::lstat(path.c_str(), &st) == 0 && S_ISCHR(st.st_mode)
+                   ? std::to_string(::major(st.st_rdev)) + "," + std::to_string(::minor(st.st_rdev))
+                   : std::string("no device");
+    };
+
+    const ProcessResult null = Cli({"sort", list, "-o", dir / "null"});
+    EXPECT_EQ(null.exitCode, 0) << null.err;
+    EXPECT_EQ(device(dir / "null"), "1,3");
+    const ProcessResult full = Cli({"sort", list, "-o", dir / "full"});
+    EXPECT_EQ(full.exitCode, 2);
+    EXPECT_EQ(full.err,
+              "verzano-cli: cannot write '" + (dir / "full") + "': No space left on device\n");
+    EXPECT_EQ(device(dir / "full"), "1,7");
+
+    // Standard output is a pipe here.
+    const ProcessResult piped = Cli({"sort", list, "-o", "/dev/stdout"});
+    EXPECT_EQ(piped.exitCode, 0) << piped.err;
+    EXPECT_EQ(piped.out, "a\nb\n");
+    // Standard output is a file the shell appends to: its old content stays, and so does the file.
+    const std::string log = dir.WriteFile("log.txt", "kept\n");
+    const ProcessResult appended = RunProcess(
+        {"/bin/sh", "-c", "exec \"$0\" sort \"$1\" -o /dev/fd/1 >>\"$2\"", VERZANO_CLI, list, log});
+    EXPECT_EQ(appended.exitCode, 0) << appended.err;
+    EXPECT_EQ(ReadFile(log), "kept\na\nb\n");
+
+    // Sorted in place by root, another user's list stays theirs.
+    const std::string theirs = dir.WriteFile("theirs.txt", "d\nc\n");
+    ASSERT_EQ(::chown(theirs.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(theirs.c_str(), 0640), 0);
+    EXPECT_EQ(Cli({"sort", theirs, "-o", theirs}).exitCode, 0);
+    struct stat st {};
+    ASSERT_EQ(::stat(theirs.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(ReadFile(theirs), "c\nd\n");
+
+    // A list the user may write, in a folder they may not.
+    const std::string shared = dir.WriteFile("shared/list.txt", "f\ne\n");
+    ASSERT_EQ(::chmod(shared.c_str(), 0666), 0);
+    const ProcessResult user = Cli({"sort", shared, "-o", shared}, kEnglish, std::nullopt, true);
+    EXPECT_EQ(user.exitCode, 0) << user.err;
+    EXPECT_EQ(ReadFile(shared), "e\nf\n");
 }

@@ -270,10 +270,7 @@ TEST(SaveList, ReplacesTheFileKeepingItsPermissionsAndLinks) {
 
 TEST(SaveList, AFailedSaveLeavesTheOldFileAsItWas) {
     TempDir dir;
-    std::filesystem::permissions(dir.Path(), std::filesystem::perms(0755));
     const std::string old = dir.WriteFile("list.txt", "old\r\n");
-    // Anyone may write the file itself, but not the folder it is in.
-    ::chmod(old.c_str(), 0666);
     dir.MakeDirs("folder.txt");
     const FolderList lines = ListOf({"new"});
     const auto failure = [&](const std::string& path, ListFormat format, const FolderList& list) {
@@ -291,21 +288,6 @@ TEST(SaveList, AFailedSaveLeavesTheOldFileAsItWas) {
         failure(old, {ListEncoding::ShiftJis, LineBreak::CrLf}, ListOf({"a", "〜"}));
     EXPECT_EQ(unencodable.kind, ListFileError::Kind::Unencodable);
     EXPECT_EQ(unencodable.line, 2);
-
-    // Without root's privilege the folder cannot take the temporary file, and the file is not
-    // written in place instead.
-    EXPECT_EQ(verzano::test::RunUnprivileged([&] {
-                  try {
-                      verzano::SaveList(old, lines, true, {});
-                  } catch (const ListFileError& e) {
-                      return e.kind == ListFileError::Kind::CannotWrite &&
-                                     e.reason.find("ermission denied") != std::string::npos
-                                 ? 0
-                                 : 1;
-                  }
-                  return 2;
-              }),
-              0);
 
     // A disk that fills up half-way, played by a limit on the size of the files written.
     const pid_t child = ::fork();

@@ -1,5 +1,6 @@
 // The document commands: New, Open, Save, Save As, dropped files and closing, with scripted
 // answers, on real files.
+#include "SpecialFiles.h"
 #include "TempDir.h"
 #include "Window.h"
 
@@ -10,7 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <climits>
+#include <cstring>
 #include <functional>
 
 using verzano::Answer;
@@ -333,4 +338,41 @@ TEST_F(Document, AFailedSaveSaysWhyAndKeepsTheFlagRaised) {
     window.dialogs.exceptions.clear();
     EXPECT_TRUE(window->Memo1->isModified());
     EXPECT_TRUE(std::filesystem::is_directory(a));
+}
+
+TEST_F(Document, SaveKeepsWhatItWritesOver) {
+    // Another user's list, saved by root, stays theirs.
+    const std::string theirs = dir.WriteFile("theirs.txt", "a\n");
+    ASSERT_EQ(::chown(theirs.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(theirs.c_str(), 0640), 0);
+    Open(theirs);
+    TypeAtEnd(window, "edit");
+    window->Save1Click();
+    EXPECT_EQ(ReadFile(theirs), "a\nedit");
+    struct stat st {};
+    ASSERT_EQ(::stat(theirs.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+    // A device named in Save As is written, never replaced; when it is full the save fails.
+    verzano::test::MakeCharDevice(dir / "null", 1, 3);
+    verzano::test::MakeCharDevice(dir / "full", 1, 7);
+    TypeAtEnd(window, "!");
+    window.dialogs.files = {Q(dir / "full")};
+    window->A1Click();
+    ASSERT_EQ(window.dialogs.exceptions.size(), 1u);
+    EXPECT_NE(window.dialogs.exceptions[0].find("full\" に保存できません。\n" +
+                                                std::string(std::strerror(ENOSPC))),
+              std::string::npos)
+        << window.dialogs.exceptions[0];
+    window.dialogs.exceptions.clear();
+    EXPECT_TRUE(window->Memo1->isModified());
+    window.dialogs.files = {Q(dir / "null")};
+    window->A1Click();
+    EXPECT_FALSE(window->Memo1->isModified());
+    for (const char* name : {"null", "full"}) {
+        ASSERT_EQ(::lstat((dir / name).c_str(), &st), 0);
+        EXPECT_TRUE(S_ISCHR(st.st_mode)) << name;
+    }
 }

@@ -1,0 +1,52 @@
+#include "rtl/ReadFile.h"
+
+#include "rtl/HugePages.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace rtl {
+
+namespace {
+
+bool Fail(std::error_code* error, int err) {
+    if (error) {
+        *error = std::error_code(err, std::generic_category());
+    }
+    return false;
+}
+
+}  // namespace
+
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::error_code* error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return Fail(error, errno);
+    }
+    struct stat st {};
+    int failure = ::fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
+    if (failure == 0) {
+        bytes.clear();
+        bytes.reserve(static_cast<std::size_t>(st.st_size));
+        AdviseHugePages(bytes.data(), bytes.capacity());
+        char chunk[1 << 16];
+        for (;;) {
+            const ssize_t n = ::read(fd, chunk, sizeof chunk);
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n <= 0) {
+                failure = n < 0 ? errno : 0;
+                break;
+            }
+            bytes.append(chunk, static_cast<std::size_t>(n));
+        }
+    }
+    ::close(fd);
+    return failure == 0 || Fail(error, failure);
+}
+
+}  // namespace rtl
