@@ -7,7 +7,6 @@ option(VERZANO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSaniti
 
 add_library(verzano_build_flags INTERFACE)
 add_library(verzano::build_flags ALIAS verzano_build_flags)
-target_compile_features(verzano_build_flags INTERFACE cxx_std_20)
 target_compile_options(verzano_build_flags INTERFACE -Wall -Wextra
     $<$<BOOL:${VERZANO_WERROR}>:-Werror>)
 if(VERZANO_SANITIZE)
