@@ -5,14 +5,49 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
+#include <initializer_list>
+
+// Asks for a handle that only identifies, where the file system cannot give one to open by.
+#ifndef AT_HANDLE_FID
+#define AT_HANDLE_FID 0x200
+#endif
 
 namespace rtl {
 
 namespace {
 
-std::optional<FolderId> Identify(int base, const char* path, int& err) {
+constexpr std::size_t kHandleBytes = 128;  // MAX_HANDLE_SZ
+
+std::string HandleOf(int base, const char* path, int follow) {
+    alignas(struct file_handle) unsigned char storage[sizeof(struct file_handle) + kHandleBytes];
+    auto* handle = reinterpret_cast<struct file_handle*>(storage);
+    int mount = 0;
+    for (const int flags : {follow, follow | AT_HANDLE_FID}) {
+        handle->handle_bytes = kHandleBytes;
+        if (::name_to_handle_at(base, path, handle, &mount, flags) == 0) {
+            constexpr char kHex[] = "0123456789abcdef";
+            std::string text = std::to_string(handle->handle_type);
+            text += ':';
+            const unsigned char* bytes = storage + offsetof(struct file_handle, f_handle);
+            for (unsigned k = 0; k < handle->handle_bytes; ++k) {
+                const unsigned char b = bytes[k];
+                text += kHex[b >> 4];
+                text += kHex[b & 15];
+            }
+            return text;
+        }
+        if (errno != EOPNOTSUPP && errno != EINVAL) {
+            break;
+        }
+    }
+    return {};
+}
+
+std::optional<FolderId> Identify(int base, const char* path, int& err, bool followLink = false) {
     struct statx sx {};
-    if (::statx(base, path, AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_INO | STATX_BTIME, &sx) != 0) {
+    if (::statx(base, path, followLink ? 0 : AT_SYMLINK_NOFOLLOW,
+                STATX_TYPE | STATX_INO | STATX_BTIME, &sx) != 0) {
         err = errno;
         return std::nullopt;
     }
@@ -27,24 +62,32 @@ std::optional<FolderId> Identify(int base, const char* path, int& err) {
         id.bornSeconds = sx.stx_btime.tv_sec;
         id.bornNanoseconds = sx.stx_btime.tv_nsec;
     }
+    id.handle = HandleOf(base, path, followLink ? AT_SYMLINK_FOLLOW : 0);
     return id;
+}
+
+bool Born(const FolderId& id) {
+    return id.bornSeconds != 0 || id.bornNanoseconds != 0;
 }
 
 }  // namespace
 
-bool FolderId::SameFolder(const FolderId& other) const {
-    if (device != other.device || inode != other.inode) {
-        return false;
+Sameness Compare(const FolderId& then, const FolderId& now) {
+    if (then.device != now.device || then.inode != now.inode ||
+        (Born(then) && Born(now) &&
+         (then.bornSeconds != now.bornSeconds || then.bornNanoseconds != now.bornNanoseconds))) {
+        return Sameness::Other;
     }
-    const bool bothBorn = (bornSeconds != 0 || bornNanoseconds != 0) &&
-                          (other.bornSeconds != 0 || other.bornNanoseconds != 0);
-    return !bothBorn ||
-           (bornSeconds == other.bornSeconds && bornNanoseconds == other.bornNanoseconds);
+    if (then.handle.empty() || now.handle.empty()) {
+        return Sameness::Unknown;
+    }
+    return then.handle == now.handle ? Sameness::Same : Sameness::Other;
 }
 
-std::optional<FolderId> FolderIdOf(const std::string& path, std::error_code* error) {
+std::optional<FolderId> FolderIdOf(const std::string& path, std::error_code* error,
+                                   bool followLink) {
     int err = 0;
-    std::optional<FolderId> id = Identify(AT_FDCWD, path.c_str(), err);
+    std::optional<FolderId> id = Identify(AT_FDCWD, path.c_str(), err, followLink);
     if (!id && error) {
         *error = std::error_code(err, std::generic_category());
     }
@@ -84,8 +127,8 @@ RemoveOutcome RemoveFolderIfSame(const std::string& path, const FolderId& id,
         if (err == ENOTDIR) {
             return RemoveOutcome::Replaced;
         }
-    } else if (!now->SameFolder(id)) {
-        return RemoveOutcome::Replaced;
+    } else if (const Sameness same = Compare(id, *now); same != Sameness::Same) {
+        return same == Sameness::Other ? RemoveOutcome::Replaced : RemoveOutcome::Unsure;
     } else if (::rmdir(path.c_str()) == 0) {
         return RemoveOutcome::Removed;
     } else {
