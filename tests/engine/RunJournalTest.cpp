@@ -170,14 +170,16 @@ TEST(UndoRun, AFolderMadeAgainInTheInodeOfTheRunsOwnIsKept) {
     fs::create_directory(dest);
     const CreationResult first = RunInto(dest, dir / "runs", "x\n");
     const RunRecord run1 = *ReadRun(dir / "runs", first.journal);
+    const rtl::FolderId made1 = *rtl::FolderIdOf(dest + "/x");
     EXPECT_EQ(UndoRun(dir / "runs", run1).removed, 1);
     const CreationResult second = RunInto(dest, dir / "runs", "x\n");
     const RunRecord run2 = *ReadRun(dir / "runs", second.journal);
     ASSERT_EQ(run2.folders.size(), 1u);
     // What the case needs: the same device and inode, and no birth time to tell them apart.
-    ASSERT_EQ(run2.folders[0].id.inode, run1.folders[0].id.inode);
-    ASSERT_EQ(run2.folders[0].id.device, run1.folders[0].id.device);
-    ASSERT_EQ(run2.folders[0].id.bornSeconds, 0);
+    const rtl::FolderId made2 = *rtl::FolderIdOf(dest + "/x");
+    ASSERT_EQ(made2.inode, made1.inode);
+    ASSERT_EQ(made2.device, made1.device);
+    ASSERT_EQ(made2.bornSeconds, 0);
 
     const UndoResult again = UndoRun(dir / "runs", run1);
     EXPECT_EQ(again.removed, 0);
