@@ -20,9 +20,9 @@ constexpr int kCreateAttempts = 100;
 
 }  // namespace
 
-std::string EscapeJournalText(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
+namespace {
+
+void AppendEscaped(std::string& out, std::string_view text) {
     for (const char c : text) {
         switch (c) {
             case '%':
@@ -41,6 +41,14 @@ std::string EscapeJournalText(std::string_view text) {
                 out += c;
         }
     }
+}
+
+}  // namespace
+
+std::string EscapeJournalText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    AppendEscaped(out, text);
     return out;
 }
 
@@ -227,7 +235,11 @@ void RunJournal::Record(const std::string& path) {
     }
     line_.assign("made\t");
     AppendId(line_, *id);
-    line_ += EscapeJournalText(Absolute(path));
+    if (!path.starts_with('/')) {
+        AppendEscaped(line_, workingFolder_);
+        line_ += '/';
+    }
+    AppendEscaped(line_, path);
     line_ += '\n';
     Write(line_);
     const auto now = std::chrono::steady_clock::now();
