@@ -38,6 +38,7 @@ echo "== the journal =="
 touch "$BASE/no-state"
 journal() {  # LABEL LIMIT FOLDER
     local d=$3/dest
+    mkdir -p "$3"
     read -r with without < <(python3 bench/turns.py --prepare "rm -rf $d && mkdir $d" "${RUNS:-9}" \
         "XDG_STATE_HOME=$3/state $CLI create $TREE $d" \
         "XDG_STATE_HOME=$BASE/no-state/x $CLI create $TREE $d 2> /dev/null")

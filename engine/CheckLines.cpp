@@ -266,9 +266,8 @@ Checker::Place& Checker::PlaceOf(const rtl::EntryProbe& probe, const Place* pare
     placeKey_.clear();
     if (probe.kind == rtl::EntryKind::Folder || probe.kind == rtl::EntryKind::LinkToFolder) {
         placeKey_ += '#';
-        placeKey_ += std::to_string(probe.device);
-        placeKey_ += ':';
-        placeKey_ += std::to_string(probe.inode);
+        placeKey_.append(reinterpret_cast<const char*>(&probe.device), sizeof probe.device);
+        placeKey_.append(reinterpret_cast<const char*>(&probe.inode), sizeof probe.inode);
     } else {
         placeKey_ += '@';
         placeKey_.append(reinterpret_cast<const char*>(&parent), sizeof parent);

@@ -375,15 +375,25 @@ TEST_F(CliRuns, AKilledCreateLeavesAtMostTheFolderItWasMakingOutOfItsJournal) {
     dir.MakeDirs("dest");
     BackgroundCreate create(dir, Runs());
     ASSERT_TRUE(create.Started());
+    const auto recordedNow = [&] {
+        const std::string journal = ReadFile(Runs() + "/1.journal");
+        int count = 0;
+        for (std::size_t at = 0; (at = journal.find("\nmade\t", at)) != std::string::npos; ++at) {
+            ++count;
+        }
+        return count;
+    };
+    // Killed in the middle of the run, once it is well under way.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (recordedNow() < 100 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     create.Send(SIGKILL);
     create.Wait();
-    const std::string journal = ReadFile(Runs() + "/1.journal");
-    int recorded = 0;
-    for (std::size_t at = 0; (at = journal.find("\nmade\t", at)) != std::string::npos; ++at) {
-        ++recorded;
-    }
+    const int recorded = recordedNow();
     const int made = 1 + FoldersIn(dir.Path() / "dest/level");  // "level" and the lines' folders
-    EXPECT_GT(recorded, 1);
+    ASSERT_GE(recorded, 100);
+    ASSERT_LT(made, 100001) << "the run ended before it was killed";
     EXPECT_GE(recorded, made - 1);
     EXPECT_LE(recorded, made);
 }
