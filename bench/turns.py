@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Times shell commands in turns and prints the median wall time of each, in seconds, on one line.
 
-turns.py RUNS COMMAND...: runs every command once to warm the caches, then RUNS rounds of all the
-commands one after another (A B C A B C ...), so that a change in the machine's load during the
-measurement falls on all of them alike; the median leaves out the odd slow run.
+turns.py [--prepare CMD] RUNS COMMAND...: runs every command once to warm the caches, then RUNS
+rounds of all the commands one after another (A B C A B C ...), so that a change in the machine's
+load during the measurement falls on all of them alike; the median leaves out the odd slow run.
+With --prepare, CMD runs before each run of each command, untimed (a fresh destination, say).
 """
 import statistics
 import subprocess
@@ -12,17 +13,27 @@ import time
 
 
 def main():
-    if len(sys.argv) < 3:
+    args = sys.argv[1:]
+    prepare = None
+    if args[:1] == ["--prepare"]:
+        prepare, args = args[1], args[2:]
+    if len(args) < 2:
         sys.exit(__doc__)
-    runs, commands = int(sys.argv[1]), sys.argv[2:]
+    runs, commands = int(args[0]), args[1:]
     times = {command: [] for command in commands}
-    for command in commands:
+
+    def run(command):
+        if prepare:
+            subprocess.run(prepare, shell=True, stdout=subprocess.DEVNULL, check=True)
+        start = time.perf_counter()
         subprocess.run(command, shell=True, stdout=subprocess.DEVNULL, check=True)
+        return time.perf_counter() - start
+
+    for command in commands:
+        run(command)
     for _ in range(runs):
         for command in commands:
-            start = time.perf_counter()
-            subprocess.run(command, shell=True, stdout=subprocess.DEVNULL, check=True)
-            times[command].append(time.perf_counter() - start)
+            times[command].append(run(command))
     print(*(f"{statistics.median(times[command]):.4f}" for command in commands))
 
 

@@ -16,7 +16,7 @@ namespace verzano::cli {
 namespace {
 
 void RequireFolder(const std::string& destination) {
-    const rtl::EntryProbe probe = rtl::ProbeEntry(destination.empty() ? "/" : destination);
+    const rtl::EntryProbe probe = rtl::ProbeEntry(destination);
     if (probe.kind == rtl::EntryKind::Folder || probe.kind == rtl::EntryKind::LinkToFolder) {
         return;
     }

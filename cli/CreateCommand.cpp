@@ -25,19 +25,12 @@ std::runtime_error DestinationError(const std::string& destination, int error) {
                                            {Quote(destination), i18n::ErrorText(error)}));
 }
 
-// The destination must be a folder; with `parents` a missing one is made first (in a dry run
-// it only counts as there, empty).
-void CheckDestination(const std::string& destination, bool parents, bool dryRun) {
-    if (parents && !dryRun && !destination.empty()) {
-        std::error_code error;
-        if (!rtl::ForceDirectories(destination, &error)) {
-            throw DestinationError(destination, error.value());
-        }
-    }
+// The destination must be a folder; with `parents` it may be missing too, to be made by the run.
+void CheckDestination(const std::string& destination, bool parents) {
     std::error_code error;
     const std::optional<bool> directory = rtl::IsDirectoryAt(destination, error);
     if (!directory) {
-        if (!(error.value() == ENOENT && parents && dryRun && !destination.empty())) {
+        if (!(error.value() == ENOENT && parents && !destination.empty())) {
             throw DestinationError(destination, error.value());
         }
     } else if (!*directory) {
@@ -53,15 +46,19 @@ int CreateCommand(const std::vector<std::string>& words) {
                                                     .operands = {"LIST", "DEST"}});
     const std::string& destination = args.positional[1];
     const DecodedList list = ReadListFile(args.positional[0]);
-    CheckDestination(destination, args.Has("--parents"), args.Has("--dry-run"));
+    CheckDestination(destination, args.Has("--parents"));
     if (args.Has("--dry-run")) {
         return PrintCheck(list.lines, destination, args.Has("--parents"));
     }
     CliHost host(destination, {}, rtl::StandardErrorIsTerminal());
     rtl::CatchInterrupt();
-    const CreationResult result = CreateFolders(list.lines, host, DefaultJournalFolder());
+    const CreationResult result =
+        CreateFolders(list.lines, host, JournalFolder(), args.Has("--parents"));
+    if (result.destinationError) {
+        throw DestinationError(destination, result.destinationError.value());
+    }
     if (result.stopped) {
-        return rtl::kInterruptedExit;
+        return rtl::InterruptedExit();
     }
     return result.failures.empty() ? kExitOk : kExitFailures;
 }

@@ -4,8 +4,6 @@
 #include "Messages.h"
 #include "Quote.h"
 
-#include <QCoreApplication>
-
 #include <cerrno>
 #include <cstdio>
 #include <exception>
@@ -63,9 +61,10 @@ const char* const kCreateHelp = QT_TRANSLATE_NOOP(
     "\n"
     "Every line that could not be created is named on standard error, with its number and the\n"
     "reason. The folders the run makes are written to a journal, so that 'verzano-cli undo'\n"
-    "can take the run back. Ctrl+C stops the run after the current line. Exit status: 0 all\n"
-    "created, 1 some lines failed or were refused, 2 bad arguments, a LIST that cannot be read\n"
-    "or a DEST that cannot be used, 130 stopped by Ctrl+C.\n");
+    "can take the run back. Ctrl+C, SIGTERM and SIGHUP stop the run after the current line.\n"
+    "Exit status: 0 all created, 1 some lines failed or were refused, 2 bad arguments, a LIST\n"
+    "that cannot be read or a DEST that cannot be used, 128+N stopped by signal N (130 Ctrl+C,\n"
+    "143 SIGTERM, 129 SIGHUP).\n");
 
 const char* const kCheckHelp = QT_TRANSLATE_NOOP(
     "cli",
@@ -96,9 +95,10 @@ const char* const kUndoHelp = QT_TRANSLATE_NOOP(
     "cli",
     "Usage: verzano-cli undo [OPTION]... [RUN]\n"
     "Takes a creation run back: removes, deepest first, the folders that run made itself and\n"
-    "that are still there, empty and the same folders. Anything else stays and is reported.\n"
-    "Without RUN, the newest run not taken back yet. The journals of the runs are kept in the\n"
-    "user's state folder ($XDG_DATA_HOME/Verzano/runs).\n"
+    "that are still there, empty and surely the same folders. Anything else stays and is\n"
+    "reported; a run counts as taken back once nothing of it is left. Without RUN, the newest\n"
+    "run not taken back yet that made folders. The journals of the last 50 runs, and of those\n"
+    "newer than 90 days, are kept in the user's state folder ($XDG_STATE_HOME/verzano).\n"
     "\n"
     "      --list     list the runs, one a line: RUN, start time, folders made, how the run\n"
     "                 ended (done, stopped, cut) with ',undone' once taken back, destination\n"
@@ -106,8 +106,8 @@ const char* const kUndoHelp = QT_TRANSLATE_NOOP(
     "      --help     display this help and exit\n"
     "      --version  output version information and exit\n"
     "\n"
-    "Exit status: 0 every folder of the run is gone, 1 some were kept or there is no run to\n"
-    "take back, 2 bad arguments or an unknown RUN.\n");
+    "Exit status: 0 every folder of the run is gone, 1 some were kept, the destination is gone\n"
+    "or moved, or there is no run to take back, 2 bad arguments or an unknown RUN.\n");
 
 const char* const kSortHelp = QT_TRANSLATE_NOOP(
     "cli",
@@ -274,8 +274,6 @@ void CheckStandardOutput() {
 
 int Run(int argc, char** argv) {
     i18n::UseLanguage(i18n::LanguageOfLocale());
-    // The window's name, so that both keep their state (the runs' journals) in one folder.
-    QCoreApplication::setApplicationName(QStringLiteral("Verzano"));
     try {
         const int status = Dispatch(std::vector<std::string>(argv + 1, argv + argc));
         CheckStandardOutput();

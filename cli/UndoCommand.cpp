@@ -45,7 +45,7 @@ int UndoCommand(const std::vector<std::string>& words) {
     const Arguments args = Arguments::Parse(
         words, {.flags = {"--list"},
                 .operands = named ? std::vector<std::string>{"RUN"} : std::vector<std::string>{}});
-    const std::string folder = DefaultJournalFolder();
+    const std::string folder = JournalFolder();
     if (args.Has("--list")) {
         if (named) {
             throw UsageError(
@@ -76,9 +76,7 @@ int UndoCommand(const std::vector<std::string>& words) {
     }
     const UndoResult result = UndoRun(folder, *run);
     std::printf("%s\n", UndoReport(*run, result).c_str());
-    const bool whole =
-        result.keptNotEmpty == 0 && result.keptReplaced == 0 && result.failed.empty();
-    return whole ? kExitOk : kExitFailures;
+    return result.Complete() && result.keptReplaced == 0 ? kExitOk : kExitFailures;
 }
 
 }  // namespace verzano::cli

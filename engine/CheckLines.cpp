@@ -179,18 +179,26 @@ template <typename Value>
 using PathTable = std::pmr::unordered_map<std::pmr::string, Value, PathHash, PathHash>;
 
 // The check's picture of the destination: every level of every line met so far, by its path
-// beneath the destination, as it is on disk and as the run would leave it.
+// beneath the destination, and every place those levels land, as it is on disk and as the run
+// would leave it. Two paths may land in one place (through a link, or a link back up): the
+// place is the folder, and what the run makes there it makes once.
 class Checker {
   public:
     Checker(const std::string& destination, int lineCount)
         : destination_(rtl::ExcludeTrailingBackslash(destination)),
           base_(destination_.empty() ? "/" : destination_),
           levels_(&arena_),
+          places_(&arena_),
           spellings_(&arena_),
           refusedFirst_(&arena_) {
         const auto expected = static_cast<std::size_t>(lineCount) * 2;
         levels_.reserve(expected);
+        places_.reserve(expected);
         spellings_.reserve(expected);
+        const rtl::EntryProbe probe = rtl::ProbeEntry(destination_.empty() ? "/" : destination_);
+        Place top;
+        top.kind = probe.kind == rtl::EntryKind::Missing ? Kind::Missing : Kind::Folder;
+        destinationPlace_ = &PlaceOf(probe, nullptr, {}, top);
     }
 
     CheckedLine Check(int lineNumber, std::string_view line);
@@ -198,15 +206,20 @@ class Checker {
 
   private:
     enum class Kind { Folder, Missing, Blocked };
-    struct Level {
+    // One place on disk, whatever the path that leads to it.
+    struct Place {
         Kind kind = Kind::Missing;
-        bool planned = false;      // missing now, made by an earlier line of the run
-        bool throughLink = false;  // a level down to this one is a link
-        int error = 0;             // Blocked: why the run cannot make this level
-        int throughError = 0;      // Blocked: why it cannot pass it to a deeper one, when else
-        int creatable = -1;        // Folder: 0 when the run may make entries in it; -1 unknown
-        Level* parent = nullptr;   // null for a level right beneath the destination
-        int firstLine = 0;         // the first line whose path is this level
+        bool planned = false;  // missing now, made by an earlier line of the run
+        int error = 0;         // Blocked: why the run cannot make this level
+        int throughError = 0;  // Blocked: why it cannot pass it to a deeper one, when else
+        int creatable = -1;    // Folder: 0 when the run may make entries in it; -1 unknown
+        int firstLine = 0;     // the first line whose folder this is
+    };
+    // One level of a path as a line spells it.
+    struct Level {
+        Place* place = nullptr;
+        bool throughLink = false;                  // a level down to this one is a link
+        Level* parent = nullptr;                   // null for a level right beneath the destination
         const std::pmr::string* folded = nullptr;  // the path case-folded, a key of spellings_
     };
 
@@ -215,6 +228,10 @@ class Checker {
     std::string Absolute(std::string_view relative) const {
         return destination_ + rtl::PathDelim + std::string(relative);
     }
+    // The place a level lands: a folder there is known by its device and inode, anything else
+    // by the place of its parent and its name. `fresh` is what a place not met before is like.
+    Place& PlaceOf(const rtl::EntryProbe& probe, const Place* parent, std::string_view name,
+                   const Place& fresh);
     // The levels of `relative` (split into names_) as the run would meet them; the line's own
     // level when the run would make it or find it there, null when it refuses the line.
     Level* Walk(const std::string& relative, int lineNumber, CheckedLine& out);
@@ -233,13 +250,31 @@ class Checker {
     // Every level met, with all the levels above it, which passed (folders, or made by the run).
     std::pmr::monotonic_buffer_resource arena_;
     PathTable<Level> levels_;
+    PathTable<Place> places_;
+    Place* destinationPlace_ = nullptr;
     PathTable<int> spellings_;             // case-folded path -> the first line
     PathTable<int> refusedFirst_;          // path of a refused line -> the first line naming it
     std::vector<std::string_view> names_;  // reused: the levels of the line being checked
-    std::string probePath_;                // reused, as folded_
+    std::string probePath_;                // reused, as folded_ and placeKey_
     std::string folded_;                   // reused, to spare an allocation per level
+    std::string placeKey_;
     long long foldersToMake_ = 0;
 };
+
+Checker::Place& Checker::PlaceOf(const rtl::EntryProbe& probe, const Place* parent,
+                                 std::string_view name, const Place& fresh) {
+    placeKey_.clear();
+    if (probe.kind == rtl::EntryKind::Folder || probe.kind == rtl::EntryKind::LinkToFolder) {
+        placeKey_ += '#';
+        placeKey_.append(reinterpret_cast<const char*>(&probe.device), sizeof probe.device);
+        placeKey_.append(reinterpret_cast<const char*>(&probe.inode), sizeof probe.inode);
+    } else {
+        placeKey_ += '@';
+        placeKey_.append(reinterpret_cast<const char*>(&parent), sizeof parent);
+        placeKey_.append(name);
+    }
+    return places_.try_emplace(Keep(placeKey_), fresh).first->second;
+}
 
 Checker::Level& Checker::Meet(std::string_view key, Level* parent, int lineNumber,
                               CheckedLine& out) {
@@ -247,7 +282,6 @@ Checker::Level& Checker::Meet(std::string_view key, Level* parent, int lineNumbe
     const std::size_t cut = key.find_last_of(rtl::PathDelim);
     const std::string_view name = cut == std::string_view::npos ? key : key.substr(cut + 1);
     Level level;
-    level.kind = Kind::Missing;
     level.parent = parent;
     folded_.clear();
     if (parent) {
@@ -264,22 +298,24 @@ Checker::Level& Checker::Meet(std::string_view key, Level* parent, int lineNumbe
     level.folded = &spelling->first;
 
     level.throughLink = parent && parent->throughLink;
+    Place fresh;
+    rtl::EntryProbe probe{rtl::EntryKind::Missing};
     // Beneath a missing level nothing can be there: only the others are looked at.
-    if (!parent || parent->kind != Kind::Missing) {
+    if (!parent || parent->place->kind != Kind::Missing) {
         probePath_.assign(key);
-        const rtl::EntryProbe probe = base_.Probe(probePath_);
+        probe = base_.Probe(probePath_);
         switch (probe.kind) {
             case rtl::EntryKind::Folder:
             case rtl::EntryKind::LinkToFolder:
-                level.kind = Kind::Folder;
+                fresh.kind = Kind::Folder;
                 level.throughLink |= probe.kind == rtl::EntryKind::LinkToFolder;
                 break;
             case rtl::EntryKind::Other:
                 // The run's mkdir finds the name taken; below it, a loop of links stops the
                 // path's lookup before that.
-                level.kind = Kind::Blocked;
-                level.error = EEXIST;
-                level.throughError = probe.error == ELOOP ? ELOOP : 0;
+                fresh.kind = Kind::Blocked;
+                fresh.error = EEXIST;
+                fresh.throughError = probe.error == ELOOP ? ELOOP : 0;
                 break;
             case rtl::EntryKind::Missing:
                 break;
@@ -287,18 +323,19 @@ Checker::Level& Checker::Meet(std::string_view key, Level* parent, int lineNumbe
                 // A name too long to look up is a name no folder has yet; the run refuses it
                 // when it comes to make it.
                 if (probe.error != ENAMETOOLONG) {
-                    level.kind = Kind::Blocked;
-                    level.error = probe.error;
+                    fresh.kind = Kind::Blocked;
+                    fresh.error = probe.error;
                 }
                 break;
         }
     }
-    return levels_.try_emplace(Keep(key), std::move(level)).first->second;
+    level.place = &PlaceOf(probe, parent ? parent->place : destinationPlace_, name, fresh);
+    return levels_.try_emplace(Keep(key), level).first->second;
 }
 
 int Checker::Creatable(Level* level, std::string_view key) {
-    int& creatable = level ? level->creatable : destinationCreatable_;
-    if (level && level->planned) {
+    int& creatable = level ? level->place->creatable : destinationCreatable_;
+    if (level && level->place->planned) {
         return 0;  // the run made it, writable by its maker
     }
     if (creatable < 0) {
@@ -339,7 +376,7 @@ CheckedLine Checker::Check(int lineNumber, std::string_view line) {
     }
     // The same path met again. Lines of one path meet the same fate: those that get as far as
     // their own level note it there, the refused ones in a table of their own.
-    int* firstLine = own ? &own->firstLine : nullptr;
+    int* firstLine = own ? &own->place->firstLine : nullptr;
     if (!own) {
         auto found = refusedFirst_.find(*relative);
         if (found == refusedFirst_.end()) {
@@ -388,12 +425,13 @@ Checker::Level* Checker::Walk(const std::string& relative, int lineNumber, Check
         if (!level) {
             level = &Meet(prefix(index + 1), last, lineNumber, out);
         }
-        if (level->kind == Kind::Blocked) {
-            const bool deeper = index + 1 < names.size() && level->throughError != 0;
-            Refuse(out, deeper ? level->throughError : level->error);
+        const Place& place = *level->place;
+        if (place.kind == Kind::Blocked) {
+            const bool deeper = index + 1 < names.size() && place.throughError != 0;
+            Refuse(out, deeper ? place.throughError : place.error);
             return nullptr;
         }
-        if (level->kind == Kind::Missing && !level->planned) {
+        if (place.kind == Kind::Missing && !place.planned) {
             break;
         }
         last = level;
@@ -402,7 +440,7 @@ Checker::Level* Checker::Walk(const std::string& relative, int lineNumber, Check
     if (last && last->throughLink) {
         // Where the deepest folder on disk really is, and the rest of the line beneath it.
         std::size_t onDisk = index;
-        for (const Level* l = last; l && l->kind != Kind::Folder; l = l->parent) {
+        for (const Level* l = last; l && l->place->kind != Kind::Folder; l = l->parent) {
             --onDisk;
         }
         const std::string_view existingKey = prefix(onDisk);
@@ -433,7 +471,7 @@ Checker::Level* Checker::Walk(const std::string& relative, int lineNumber, Check
         if (index > firstMissing) {
             level = &Meet(prefix(index + 1), last, lineNumber, out);
         }
-        level->planned = true;
+        level->place->planned = true;
         ++foldersToMake_;
         last = level;
     }

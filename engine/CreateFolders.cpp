@@ -47,8 +47,8 @@ std::optional<std::string> ResolveLine(std::string_view line) {
     return path;
 }
 
-CreationResult CreateFolders(const FolderList& lines, Host& host,
-                             const std::string& journalFolder) {
+CreationResult CreateFolders(const FolderList& lines, Host& host, const std::string& journalFolder,
+                             bool makeDestination) {
     CreationResult result;
     const std::string chosen = host.BrowseForFolder(kCreateBrowseTitle);
     if (chosen.empty()) {
@@ -61,7 +61,18 @@ CreationResult CreateFolders(const FolderList& lines, Host& host,
         journal = RunJournal::Start(journalFolder, result.destination, result.journalError);
         result.journal = journal ? journal->Number() : 0;
     }
-    std::vector<std::string> made;
+    const rtl::MadeNote note = [&journal](const std::string& folder) {
+        if (journal) {
+            journal->Record(folder);
+        }
+    };
+    if (makeDestination && !result.destination.empty() &&
+        !rtl::ForceDirectories(result.destination, &result.destinationError, note)) {
+        if (journal) {
+            journal->Finish(false);
+        }
+        return result;
+    }
 
     host.SetProgressPosition(0);
     host.SetProgressMax(lines.Count());
@@ -78,13 +89,8 @@ CreationResult CreateFolders(const FolderList& lines, Host& host,
                 {i + 1, std::string(line), FailureReason::OutsideDestination, {}});
         } else {
             std::error_code error;
-            made.clear();
-            if (!rtl::ForceDirectories(Beneath(result.destination, *relative), &error,
-                                       journal ? &made : nullptr)) {
+            if (!rtl::ForceDirectories(Beneath(result.destination, *relative), &error, note)) {
                 result.failures.push_back({i + 1, std::string(line), ReasonFor(error), error});
-            }
-            for (std::string& folder : made) {
-                journal->Record(std::move(folder));
             }
         }
         host.SetProgressPosition(i + 1);

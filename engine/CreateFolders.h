@@ -28,6 +28,8 @@ struct CreationResult {
     int unprocessed = 0;   // non-empty lines left after a stop
     int journal = 0;       // the number of the run's journal; 0 when none was written
     std::error_code journalError;
+    // With `makeDestination`: why the destination could not be made; the run made nothing else.
+    std::error_code destinationError;
 };
 
 // The creation run: asks for a destination and forces one folder per non-empty line into
@@ -35,7 +37,9 @@ struct CreationResult {
 // offers to open the destination. With `journalFolder`, the folders the run makes are recorded
 // there (RunJournal) so that the run can be taken back. The host may stop the run between lines;
 // a stopped run says how many lines it left and asks no closing question.
+// With `makeDestination`, the destination and its missing parents are made first, as part of the
+// run (and of its journal); when that fails, nothing is reported to the host.
 CreationResult CreateFolders(const FolderList& lines, Host& host,
-                             const std::string& journalFolder = {});
+                             const std::string& journalFolder = {}, bool makeDestination = false);
 
 }  // namespace verzano

@@ -1,7 +1,6 @@
 #include "RunJournal.h"
 
 #include <QDateTime>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <charconv>
@@ -13,19 +12,17 @@ namespace verzano {
 
 namespace {
 
-constexpr std::string_view kMagic = "verzano-journal 1";
+constexpr std::string_view kMagic = "verzano-journal 2";
+constexpr std::string_view kFirstMagic = "verzano-journal 1";  // identities without a handle
 constexpr std::string_view kSuffix = ".journal";
 constexpr auto kSyncEvery = std::chrono::milliseconds(250);
-// The writer wakes this often, or sooner when this many folders wait.
-constexpr auto kDrainEvery = std::chrono::milliseconds(50);
-constexpr std::size_t kBatch = 512;
 constexpr int kCreateAttempts = 100;
 
 }  // namespace
 
-std::string EscapeJournalText(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
+namespace {
+
+void AppendEscaped(std::string& out, std::string_view text) {
     for (const char c : text) {
         switch (c) {
             case '%':
@@ -44,6 +41,14 @@ std::string EscapeJournalText(std::string_view text) {
                 out += c;
         }
     }
+}
+
+}  // namespace
+
+std::string EscapeJournalText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    AppendEscaped(out, text);
     return out;
 }
 
@@ -90,25 +95,54 @@ bool ParseNumber(std::string_view text, Number& value) {
     return ec == std::errc() && end == text.data() + text.size() && !text.empty();
 }
 
-std::optional<MadeFolder> ParseMade(const std::vector<std::string_view>& f) {
-    MadeFolder made;
-    if (f.size() != 6 || !ParseNumber(f[1], made.id.device) || !ParseNumber(f[2], made.id.inode) ||
-        !ParseNumber(f[3], made.id.bornSeconds) || !ParseNumber(f[4], made.id.bornNanoseconds)) {
+// The identity in fields f[at] on: five fields, or four in a journal of the first form.
+std::optional<rtl::FolderId> ParseId(const std::vector<std::string_view>& f, std::size_t at,
+                                     bool withHandle) {
+    rtl::FolderId id;
+    if (!ParseNumber(f[at], id.device) || !ParseNumber(f[at + 1], id.inode) ||
+        !ParseNumber(f[at + 2], id.bornSeconds) || !ParseNumber(f[at + 3], id.bornNanoseconds)) {
         return std::nullopt;
     }
-    std::optional<std::string> path = Unescape(f[5]);
-    if (!path || path->empty()) {
-        return std::nullopt;
+    if (withHandle && f[at + 4] != "-") {
+        if (f[at + 4].find_first_not_of("0123456789abcdef:") != std::string_view::npos) {
+            return std::nullopt;
+        }
+        id.handle = f[at + 4];
     }
-    made.path = std::move(*path);
-    return made;
+    return id;
 }
+
+std::optional<MadeFolder> ParseMade(const std::vector<std::string_view>& f, bool withHandle) {
+    const std::size_t fields = withHandle ? 7 : 6;
+    if (f.size() != fields) {
+        return std::nullopt;
+    }
+    std::optional<rtl::FolderId> id = ParseId(f, 1, withHandle);
+    std::optional<std::string> path = Unescape(f.back());
+    if (!id || !path || path->empty()) {
+        return std::nullopt;
+    }
+    return MadeFolder{std::move(*id), std::move(*path)};
+}
+
+void AppendId(std::string& line, const rtl::FolderId& id) {
+    for (const std::uint64_t number : {id.device, id.inode}) {
+        line += std::to_string(number);
+        line += '\t';
+    }
+    line += std::to_string(id.bornSeconds);
+    line += '\t';
+    line += std::to_string(id.bornNanoseconds);
+    line += '\t';
+    line += id.handle.empty() ? std::string_view("-") : std::string_view(id.handle);
+    line += '\t';
+}
+
+}  // namespace
 
 std::string JournalPath(const std::string& folder, int number) {
     return folder + "/" + std::to_string(number) + std::string(kSuffix);
 }
-
-}  // namespace
 
 std::vector<int> JournalNumbers(const std::string& folder) {
     std::vector<int> numbers;
@@ -126,11 +160,6 @@ std::vector<int> JournalNumbers(const std::string& folder) {
     return numbers;
 }
 
-std::string DefaultJournalFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation).toStdString() +
-           "/runs";
-}
-
 std::unique_ptr<RunJournal> RunJournal::Start(const std::string& folder,
                                               const std::string& destination,
                                               std::error_code& error) {
@@ -138,8 +167,10 @@ std::unique_ptr<RunJournal> RunJournal::Start(const std::string& folder,
         return nullptr;
     }
     std::unique_ptr<RunJournal> journal(new RunJournal);
+    // The root keeps its separator: the run's destination "" is "/".
+    const std::string whole = destination.empty() ? std::string("/") : destination;
     // A destination given relative to the working folder is kept whole: undo may run elsewhere.
-    if (!destination.starts_with('/')) {
+    if (!whole.starts_with('/')) {
         std::error_code cwdError;
         journal->workingFolder_ = std::filesystem::current_path(cwdError).string();
         if (cwdError) {
@@ -163,85 +194,37 @@ std::unique_ptr<RunJournal> RunJournal::Start(const std::string& folder,
     const QDateTime now = QDateTime::currentDateTime();
     const std::string started =
         now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODate).toStdString();
-    journal->Write(std::string(kMagic) + "\ndestination\t" +
-                   EscapeJournalText(journal->Absolute(destination)) + "\nstarted\t" + started +
-                   "\n");
+    std::string header = std::string(kMagic) + "\ndestination\t";
+    // A destination given as a link is the folder it leads to.
+    if (const std::optional<rtl::FolderId> id = rtl::FolderIdOf(whole, nullptr, true)) {
+        AppendId(header, *id);
+    } else {
+        header += "-\t";
+    }
+    header += EscapeJournalText(journal->Absolute(whole)) + "\nstarted\t" + started + "\n";
+    journal->Write(header);
     if (!journal->file_.Sync(&journal->error_)) {
         error = journal->error_;
         return nullptr;
     }
     journal->lastSync_ = std::chrono::steady_clock::now();
-    journal->base_ = std::make_unique<rtl::TIdentityBase>(destination);
-    journal->writer_ = std::thread(&RunJournal::Drain, journal.get());
+    journal->base_ = std::make_unique<rtl::TIdentityBase>(whole);
+    PruneJournals(folder);
     return journal;
 }
 
-RunJournal::~RunJournal() {
-    StopWriter();
-}
-
-void RunJournal::StopWriter() {
-    if (!writer_.joinable()) {
-        return;
-    }
-    {
-        const std::lock_guard lock(mutex_);
-        finishing_ = true;
-    }
-    wake_.notify_one();
-    writer_.join();
-}
-
-void RunJournal::Drain() {
-    std::vector<std::string> batch;
-    for (;;) {
-        bool last = false;
-        {
-            std::unique_lock lock(mutex_);
-            wake_.wait_for(lock, kDrainEvery,
-                           [this] { return finishing_ || noted_.size() >= kBatch; });
-            batch.swap(noted_);
-            last = finishing_;
-        }
-        for (const std::string& path : batch) {
-            WriteMade(path);
-        }
-        batch.clear();
-        const auto now = std::chrono::steady_clock::now();
-        if (now - lastSync_ >= kSyncEvery && !error_) {
-            file_.Sync(&error_);
-            lastSync_ = now;
-        }
-        if (last) {
-            return;
-        }
-    }
-}
-
-void RunJournal::Write(const std::string& text) {
+void RunJournal::Write(std::string_view text) {
     if (error_) {
         return;
     }
     file_.Write(text, &error_);
 }
 
-void RunJournal::Record(std::string path) {
-    bool wake = false;
-    {
-        const std::lock_guard lock(mutex_);
-        noted_.push_back(std::move(path));
-        wake = noted_.size() == kBatch;
-    }
-    if (wake) {
-        wake_.notify_one();
-    }
-}
-
 std::string RunJournal::Absolute(const std::string& path) const {
     return path.starts_with('/') ? path : workingFolder_ + "/" + path;
 }
 
-void RunJournal::WriteMade(const std::string& path) {
+void RunJournal::Record(const std::string& path) {
     if (error_) {
         return;
     }
@@ -251,21 +234,22 @@ void RunJournal::WriteMade(const std::string& path) {
         return;  // gone or replaced at once: nothing of this run is there to take back
     }
     line_.assign("made\t");
-    for (const std::uint64_t number : {id->device, id->inode}) {
-        line_ += std::to_string(number);
-        line_ += '\t';
+    AppendId(line_, *id);
+    if (!path.starts_with('/')) {
+        AppendEscaped(line_, workingFolder_);
+        line_ += '/';
     }
-    line_ += std::to_string(id->bornSeconds);
-    line_ += '\t';
-    line_ += std::to_string(id->bornNanoseconds);
-    line_ += '\t';
-    line_ += EscapeJournalText(Absolute(path));
+    AppendEscaped(line_, path);
     line_ += '\n';
     Write(line_);
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastSync_ >= kSyncEvery && !error_) {
+        file_.Sync(&error_);
+        lastSync_ = now;
+    }
 }
 
 void RunJournal::Finish(bool stopped) {
-    StopWriter();
     Write(stopped ? "end\tstopped\n" : "end\tdone\n");
     if (!error_) {
         file_.Close(&error_);
@@ -286,23 +270,28 @@ std::optional<RunRecord> ReadRun(const std::string& folder, int number) {
     run.number = number;
     std::size_t start = 0;
     bool first = true;
+    bool withHandle = true;
     // Only whole lines count: the last one is unfinished when the file does not end in LF.
     for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
         const std::string_view line = std::string_view(text).substr(start, end - start);
         if (first) {
-            if (line != kMagic) {
+            if (line != kMagic && line != kFirstMagic) {
                 return std::nullopt;
             }
+            withHandle = line == kMagic;
             first = false;
             continue;
         }
         const std::vector<std::string_view> f = Fields(line);
         if (f[0] == "made") {
-            if (std::optional<MadeFolder> made = ParseMade(f)) {
+            if (std::optional<MadeFolder> made = ParseMade(f, withHandle)) {
                 run.folders.push_back(std::move(*made));
             }
-        } else if (f[0] == "destination" && f.size() == 2) {
-            run.destination = Unescape(f[1]).value_or(std::string());
+        } else if (f[0] == "destination" && (f.size() == 2 || f.size() == 3 || f.size() == 7)) {
+            run.destination = Unescape(f.back()).value_or(std::string());
+            if (f.size() == 7) {
+                run.destinationId = ParseId(f, 1, true);
+            }
         } else if (f[0] == "started" && f.size() == 2) {
             run.started = std::string(f[1]);
         } else if (f[0] == "end" && f.size() == 2) {

@@ -4,14 +4,11 @@
 #include "rtl/SyncedFile.h"
 
 #include <chrono>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
-#include <thread>
 #include <vector>
 
 namespace verzano {
@@ -19,47 +16,39 @@ namespace verzano {
 // `text` with '%', tab, CR and LF written as %25, %09, %0D, %0A: a path kept on one line.
 std::string EscapeJournalText(std::string_view text);
 
-// Where the journals of creation runs are kept: "runs" in the user's state folder.
-std::string DefaultJournalFolder();
-
 // The journal of one creation run: the folders the run made itself, in the order it made them,
 // each with its identity. One text file per run, "<number>.journal", numbered from 1:
-//   verzano-journal 1
-//   destination<TAB>PATH
+//   verzano-journal 2
+//   destination<TAB>IDENTITY<TAB>PATH    (IDENTITY "-" when the destination is still to be made)
 //   started<TAB>ISO 8601 local time
-//   made<TAB>DEVICE<TAB>INODE<TAB>BIRTH SECONDS<TAB>BIRTH NANOSECONDS<TAB>PATH   (one per folder)
+//   made<TAB>IDENTITY<TAB>PATH           (one per folder)
 //   end<TAB>done|stopped
-// Paths are absolute, with '%', tab, CR and LF written as %25, %09, %0D, %0A. The file reaches
-// the disk as the run goes (synced at least every quarter of a second), so that a crash leaves a
-// journal of what was made up to shortly before it; a line the crash cut off is passed over.
-// The identities are taken and the lines written by a thread of the journal's own, beside the
-// run: a folder is looked at a moment after it was made, and the run does not wait for it.
+// where IDENTITY is DEVICE<TAB>INODE<TAB>BIRTH SECONDS<TAB>BIRTH NANOSECONDS<TAB>HANDLE (HANDLE
+// "-" when the file system gives none). Paths are absolute, with '%', tab, CR and LF written as
+// %25, %09, %0D, %0A. Each folder's line is handed to the system as soon as the folder is made,
+// before the run goes on, so a killed run leaves out at most the folder it was making; the file
+// reaches the disk at least every quarter of a second, so a power cut loses at most the lines of
+// the last one. A line a crash cut off is passed over. Journals of the first form (identities
+// without a handle) are read as well.
 class RunJournal {
   public:
-    // Opens the next journal in `folder` (made when missing); nullptr with the error when it
-    // cannot be written.
+    // Opens the next journal in `folder` (made when missing) and lets older ones go
+    // (PruneJournals); nullptr with the error when it cannot be written.
     static std::unique_ptr<RunJournal> Start(const std::string& folder,
                                              const std::string& destination,
                                              std::error_code& error);
-    ~RunJournal();
 
     int Number() const { return number_; }
     // Notes a folder the run has just made.
-    void Record(std::string path);
-    // Ends the journal once every folder noted is in it; the run was stopped before its end when
-    // `stopped`.
+    void Record(const std::string& path);
+    // Ends the journal; the run was stopped before its end when `stopped`.
     void Finish(bool stopped);
-    // The first failure to write, if any: the journal holds what came before it. Known after
-    // Finish.
+    // The first failure to write, if any: the journal holds what came before it.
     const std::error_code& Error() const { return error_; }
 
   private:
     RunJournal() = default;
-    void Write(const std::string& text);
-    // The writer thread: takes the noted folders in batches until Finish.
-    void Drain();
-    void WriteMade(const std::string& path);
-    void StopWriter();
+    void Write(std::string_view text);
     std::string Absolute(const std::string& path) const;
 
     int number_ = 0;
@@ -69,12 +58,6 @@ class RunJournal {
     std::string line_;                          // reused for each line
     std::unique_ptr<rtl::TIdentityBase> base_;  // the destination, held open
     std::string workingFolder_;                 // with a destination given relative to it
-
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::vector<std::string> noted_;  // waiting for the writer
-    bool finishing_ = false;
-    std::thread writer_;
 };
 
 struct MadeFolder {
@@ -87,6 +70,7 @@ enum class RunEnd { Cut, Done, Stopped };  // Cut: the journal has no end (a cra
 struct RunRecord {
     int number = 0;
     std::string destination;
+    std::optional<rtl::FolderId> destinationId;  // none when it was still to be made
     std::string started;
     RunEnd end = RunEnd::Cut;
     bool undone = false;  // taken back already (what could be)
@@ -100,7 +84,19 @@ std::vector<int> JournalNumbers(const std::string& folder);
 std::vector<RunRecord> ListRuns(const std::string& folder);
 std::optional<RunRecord> ReadRun(const std::string& folder, int number);
 
+std::string JournalPath(const std::string& folder, int number);
 // The path of the file that marks run `number` as taken back.
 std::string UndoneMarkPath(const std::string& folder, int number);
+
+// Where the journals of creation runs are kept: "verzano" in the user's state folder
+// ($XDG_STATE_HOME, by default ~/.local/state). The journals an earlier version kept in the
+// user's data folder are moved there first.
+std::string JournalFolder();
+
+// Removes the journals (and their marks) of all runs but the last `keepRuns` that are older
+// than `keepDays` days, so that journals of large runs do not pile up.
+inline constexpr int kKeptRuns = 50;
+inline constexpr int kKeptDays = 90;
+void PruneJournals(const std::string& folder, int keepRuns = kKeptRuns, int keepDays = kKeptDays);
 
 }  // namespace verzano

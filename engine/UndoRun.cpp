@@ -6,8 +6,28 @@
 
 namespace verzano {
 
+namespace {
+
+bool DestinationLost(const RunRecord& run) {
+    // A destination the run made itself is taken back as one of its folders.
+    for (const MadeFolder& made : run.folders) {
+        if (made.path == run.destination) {
+            return false;
+        }
+    }
+    const std::optional<rtl::FolderId> now = rtl::FolderIdOf(run.destination, nullptr, true);
+    return !now ||
+           (run.destinationId && rtl::Compare(*run.destinationId, *now) == rtl::Sameness::Other);
+}
+
+}  // namespace
+
 UndoResult UndoRun(const std::string& folder, const RunRecord& run) {
     UndoResult result;
+    if (DestinationLost(run)) {
+        result.destinationLost = true;
+        return result;
+    }
     // The journal lists every folder before the folders made beneath it.
     for (auto it = run.folders.rbegin(); it != run.folders.rend(); ++it) {
         std::error_code error;
@@ -24,13 +44,18 @@ UndoResult UndoRun(const std::string& folder, const RunRecord& run) {
             case rtl::RemoveOutcome::NotEmpty:
                 ++result.keptNotEmpty;
                 break;
+            case rtl::RemoveOutcome::Unsure:
+                ++result.keptUnsure;
+                break;
             case rtl::RemoveOutcome::Failed:
                 result.failed.emplace_back(it->path, error);
                 break;
         }
     }
-    rtl::TSyncedFile mark;
-    mark.Create(UndoneMarkPath(folder, run.number));
+    if (result.Complete()) {
+        rtl::TSyncedFile mark;
+        mark.Create(UndoneMarkPath(folder, run.number));
+    }
     return result;
 }
 
@@ -43,7 +68,7 @@ std::optional<RunRecord> LastRunToUndo(const std::string& folder) {
             continue;
         }
         std::optional<RunRecord> run = ReadRun(folder, *it);
-        if (run && !run->undone) {
+        if (run && !run->undone && !run->folders.empty()) {
             return run;
         }
     }
@@ -59,6 +84,11 @@ std::string UndoReport(const RunRecord& run, const UndoResult& result) {
                 i18n::Format(i18n::Tr("engine", format), {std::to_string(count)}));
         }
     };
+    if (result.destinationLost) {
+        text.append("\n").append(
+            i18n::Tr("engine", "The destination is gone or was moved: nothing was removed."));
+        return text;
+    }
     if (result.removed == 0) {
         text.append("\n").append(i18n::Tr("engine", "Nothing was removed."));
     }
@@ -66,6 +96,10 @@ std::string UndoReport(const RunRecord& run, const UndoResult& result) {
     add(QT_TRANSLATE_NOOP("engine", "%1 folders kept: not empty"), result.keptNotEmpty);
     add(QT_TRANSLATE_NOOP("engine", "%1 folders kept: replaced since the run"),
         result.keptReplaced);
+    add(QT_TRANSLATE_NOOP("engine",
+                          "%1 folders kept: the file system cannot tell them from folders made "
+                          "since"),
+        result.keptUnsure);
     add(QT_TRANSLATE_NOOP("engine", "%1 folders were gone already"), result.gone);
     add(QT_TRANSLATE_NOOP("engine", "%1 folders could not be removed"), result.failed.size());
     for (std::size_t k = 0; k < result.failed.size() && k < 10; ++k) {

@@ -382,9 +382,10 @@ A line that would climb above DEST, or that holds a NUL character, is refused. A
 
 Every line that could not be created is named on standard error, with its number and the
 reason. The folders the run makes are written to a journal, so that &apos;verzano-cli undo&apos;
-can take the run back. Ctrl+C stops the run after the current line. Exit status: 0 all
-created, 1 some lines failed or were refused, 2 bad arguments, a LIST that cannot be read
-or a DEST that cannot be used, 130 stopped by Ctrl+C.
+can take the run back. Ctrl+C, SIGTERM and SIGHUP stop the run after the current line.
+Exit status: 0 all created, 1 some lines failed or were refused, 2 bad arguments, a LIST
+that cannot be read or a DEST that cannot be used, 128+N stopped by signal N (130 Ctrl+C,
+143 SIGTERM, 129 SIGHUP).
 </source>
         <translation>使い方: verzano-cli create [OPTION]... LIST DEST
 LIST の空でない行ごとに、フォルダ DEST の下へフォルダを 1 つ、足りない上位フォルダとともに
@@ -397,9 +398,10 @@ DEST より上を指す行と NUL 文字を含む行は拒否します。LIST �
       --version  バージョン情報を表示して終了
 
 作成できなかった行はすべて、行番号と理由とともに標準エラー出力に書きます。作成したフォルダは
-記録に残り、&apos;verzano-cli undo&apos; で取り消せます。Ctrl+C で現在の行のあとに中止します。
+記録に残り、&apos;verzano-cli undo&apos; で取り消せます。Ctrl+C、SIGTERM、SIGHUP で現在の行のあとに
+中止します。
 終了ステータス: 0 すべて作成、1 一部の行が失敗または拒否、2 引数の誤り、読み込めない LIST、
-または使えない DEST、130 Ctrl+C で中止。
+または使えない DEST、128+N シグナル N で中止 (130 Ctrl+C、143 SIGTERM、129 SIGHUP)。
 </translation>
     </message>
     <message>
@@ -452,9 +454,10 @@ LIST の空でない各行を &apos;verzano-cli create LIST DEST&apos; が今ど
     <message>
         <source>Usage: verzano-cli undo [OPTION]... [RUN]
 Takes a creation run back: removes, deepest first, the folders that run made itself and
-that are still there, empty and the same folders. Anything else stays and is reported.
-Without RUN, the newest run not taken back yet. The journals of the runs are kept in the
-user&apos;s state folder ($XDG_DATA_HOME/Verzano/runs).
+that are still there, empty and surely the same folders. Anything else stays and is
+reported; a run counts as taken back once nothing of it is left. Without RUN, the newest
+run not taken back yet that made folders. The journals of the last 50 runs, and of those
+newer than 90 days, are kept in the user&apos;s state folder ($XDG_STATE_HOME/verzano).
 
       --list     list the runs, one a line: RUN, start time, folders made, how the run
                  ended (done, stopped, cut) with &apos;,undone&apos; once taken back, destination
@@ -462,14 +465,15 @@ user&apos;s state folder ($XDG_DATA_HOME/Verzano/runs).
       --help     display this help and exit
       --version  output version information and exit
 
-Exit status: 0 every folder of the run is gone, 1 some were kept or there is no run to
-take back, 2 bad arguments or an unknown RUN.
+Exit status: 0 every folder of the run is gone, 1 some were kept, the destination is gone
+or moved, or there is no run to take back, 2 bad arguments or an unknown RUN.
 </source>
         <translation>使い方: verzano-cli undo [OPTION]... [RUN]
-作成を取り消します。その作成が自分で作ったフォルダのうち、今も空で同じフォルダであるものを
-深い方から削除します。それ以外はすべて残し、その旨を表示します。RUN がなければ、まだ取り消して
-いない最新の作成です。作成の記録はユーザーの状態フォルダ ($XDG_DATA_HOME/Verzano/runs) に
-あります。
+作成を取り消します。その作成が自分で作ったフォルダのうち、今も空で確かに同じフォルダである
+ものを深い方から削除します。それ以外はすべて残し、その旨を表示します。何も残らなくなった作成を
+取り消し済みとします。RUN がなければ、フォルダを作った作成のうちまだ取り消していない最新のもの
+です。最近の 50 回分と 90 日以内の作成の記録を、ユーザーの状態フォルダ ($XDG_STATE_HOME/verzano)
+に置きます。
 
       --list     作成を 1 行に 1 つ表示: RUN、開始時刻、作ったフォルダ数、終わり方 (done、
                  stopped、cut。取り消し後は &apos;,undone&apos; つき)、作成先 (%、タブ、CR、LF は
@@ -477,8 +481,8 @@ take back, 2 bad arguments or an unknown RUN.
       --help     この使い方を表示して終了
       --version  バージョン情報を表示して終了
 
-終了ステータス: 0 その作成のフォルダがすべてなくなった、1 残ったフォルダがある、または取り
-消せる作成がない、2 引数の誤り、または知らない RUN。
+終了ステータス: 0 その作成のフォルダがすべてなくなった、1 残ったフォルダがある、作成先が
+なくなったか移動された、または取り消せる作成がない、2 引数の誤り、または知らない RUN。
 </translation>
     </message>
     <message>
@@ -623,6 +627,14 @@ take back, 2 bad arguments or an unknown RUN.
     <message>
         <source>%1 folders could not be removed</source>
         <translation>%1 個のフォルダを削除できませんでした</translation>
+    </message>
+    <message>
+        <source>The destination is gone or was moved: nothing was removed.</source>
+        <translation>作成先フォルダがなくなったか、移動されました: 何も削除していません。</translation>
+    </message>
+    <message>
+        <source>%1 folders kept: the file system cannot tell them from folders made since</source>
+        <translation>%1 個のフォルダを残しました: ファイルシステムが後から作られたフォルダと区別できません</translation>
     </message>
 </context>
 <context>

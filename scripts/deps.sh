@@ -19,9 +19,11 @@ case "${1:-run}" in
     # window under a virtual X server; benchmarks: timings, system-call counts, peak memory and
     # the figures' scripts.
     # The list codec's fuzz target: clang with libFuzzer.
+    # The undo tests and the journal's benchmark make small ext2/ext4 file systems (mkfs.ext2,
+    # mkfs.ext4) and mount them through a loop device.
     test) packages+=(libgtest-dev libgmock-dev clang-format git xvfb xauth
                      hyperfine strace time python3 clang libclang-rt-14-dev
-                     desktop-file-utils) ;;
+                     desktop-file-utils e2fsprogs mount) ;;
     *) echo "usage: scripts/deps.sh [run|test]" >&2; exit 2 ;;
 esac
 

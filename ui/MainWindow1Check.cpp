@@ -53,7 +53,7 @@ void TMainForm1::RunCreation(Host& host) {
     RunGuard guard(*this, dialogs_);
     host_->SetRunGuard(&guard);
     try {
-        CreateFolders(lines, host, DefaultJournalFolder());
+        CreateFolders(lines, host, JournalFolder());
     } catch (...) {
         host_->SetRunGuard(nullptr);
         throw;
@@ -90,7 +90,7 @@ void TMainForm1::GoToLine(int lineNumber) {
 }
 
 void TMainForm1::UndoRun1Click() {
-    const std::string folder = DefaultJournalFolder();
+    const std::string folder = JournalFolder();
     const std::optional<RunRecord> run = LastRunToUndo(folder);
     if (!run) {
         dialogs_.ShowMessage("取り消せる作成がありません。");

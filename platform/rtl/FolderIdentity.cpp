@@ -5,14 +5,49 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
+#include <initializer_list>
+
+// Asks for a handle that only identifies, where the file system cannot give one to open by.
+#ifndef AT_HANDLE_FID
+#define AT_HANDLE_FID 0x200
+#endif
 
 namespace rtl {
 
 namespace {
 
-std::optional<FolderId> Identify(int base, const char* path, int& err) {
+constexpr std::size_t kHandleBytes = 128;  // MAX_HANDLE_SZ
+
+// The handle as text, empty when the file system gives none; `mount` tells the mount it is on.
+std::string HandleOf(int base, const char* path, int flags, int& mount) {
+    alignas(struct file_handle) unsigned char storage[sizeof(struct file_handle) + kHandleBytes];
+    auto* handle = reinterpret_cast<struct file_handle*>(storage);
+    for (const int extra : {0, AT_HANDLE_FID}) {
+        handle->handle_bytes = kHandleBytes;
+        if (::name_to_handle_at(base, path, handle, &mount, flags | extra) == 0) {
+            constexpr char kHex[] = "0123456789abcdef";
+            std::string text = std::to_string(handle->handle_type);
+            text += ':';
+            const unsigned char* bytes = storage + offsetof(struct file_handle, f_handle);
+            for (unsigned k = 0; k < handle->handle_bytes; ++k) {
+                const unsigned char b = bytes[k];
+                text += kHex[b >> 4];
+                text += kHex[b & 15];
+            }
+            return text;
+        }
+        if (errno != EOPNOTSUPP && errno != EINVAL) {
+            break;
+        }
+    }
+    return {};
+}
+
+std::optional<FolderId> Identify(int base, const char* path, int& err, bool followLink = false) {
     struct statx sx {};
-    if (::statx(base, path, AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_INO | STATX_BTIME, &sx) != 0) {
+    if (::statx(base, path, followLink ? 0 : AT_SYMLINK_NOFOLLOW,
+                STATX_TYPE | STATX_INO | STATX_BTIME, &sx) != 0) {
         err = errno;
         return std::nullopt;
     }
@@ -27,24 +62,36 @@ std::optional<FolderId> Identify(int base, const char* path, int& err) {
         id.bornSeconds = sx.stx_btime.tv_sec;
         id.bornNanoseconds = sx.stx_btime.tv_nsec;
     }
+    int mount = 0;
+    id.handle = HandleOf(base, path, followLink ? AT_SYMLINK_FOLLOW : 0, mount);
     return id;
+}
+
+bool Born(const FolderId& id) {
+    return id.bornSeconds != 0 || id.bornNanoseconds != 0;
 }
 
 }  // namespace
 
-bool FolderId::SameFolder(const FolderId& other) const {
-    if (device != other.device || inode != other.inode) {
-        return false;
+Sameness Compare(const FolderId& then, const FolderId& now) {
+    if (then.device != now.device) {
+        return Sameness::Other;
     }
-    const bool bothBorn = (bornSeconds != 0 || bornNanoseconds != 0) &&
-                          (other.bornSeconds != 0 || other.bornNanoseconds != 0);
-    return !bothBorn ||
-           (bornSeconds == other.bornSeconds && bornNanoseconds == other.bornNanoseconds);
+    if (!then.handle.empty() && !now.handle.empty()) {
+        return then.handle == now.handle ? Sameness::Same : Sameness::Other;
+    }
+    // Without handles the inode and the birth time can only tell that it is another folder.
+    const bool otherInode = then.inode != 0 && now.inode != 0 && then.inode != now.inode;
+    const bool otherBirth =
+        Born(then) && Born(now) &&
+        (then.bornSeconds != now.bornSeconds || then.bornNanoseconds != now.bornNanoseconds);
+    return otherInode || otherBirth ? Sameness::Other : Sameness::Unknown;
 }
 
-std::optional<FolderId> FolderIdOf(const std::string& path, std::error_code* error) {
+std::optional<FolderId> FolderIdOf(const std::string& path, std::error_code* error,
+                                   bool followLink) {
     int err = 0;
-    std::optional<FolderId> id = Identify(AT_FDCWD, path.c_str(), err);
+    std::optional<FolderId> id = Identify(AT_FDCWD, path.c_str(), err, followLink);
     if (!id && error) {
         *error = std::error_code(err, std::generic_category());
     }
@@ -52,8 +99,21 @@ std::optional<FolderId> FolderIdOf(const std::string& path, std::error_code* err
 }
 
 TIdentityBase::TIdentityBase(const std::string& folder)
-    : prefix_(folder.ends_with('/') ? folder : folder + "/"),
-      fd_(::open(folder.empty() ? "/" : folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)) {}
+    : folder_(folder.empty() ? "/" : folder),
+      prefix_(folder.ends_with('/') ? folder : folder + "/") {
+    Open();
+}
+
+void TIdentityBase::Open() {
+    fd_ = ::open(folder_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    struct statx sx {};
+    if (fd_ < 0 || ::statx(fd_, "", AT_EMPTY_PATH, STATX_TYPE, &sx) != 0 ||
+        HandleOf(fd_, "", AT_EMPTY_PATH, mount_).empty()) {
+        mount_ = -1;
+        return;
+    }
+    device_ = (std::uint64_t{sx.stx_dev_major} << 32) | sx.stx_dev_minor;
+}
 
 TIdentityBase::~TIdentityBase() {
     if (fd_ >= 0) {
@@ -61,12 +121,26 @@ TIdentityBase::~TIdentityBase() {
     }
 }
 
-std::optional<FolderId> TIdentityBase::Of(const std::string& path, std::error_code* error) const {
+std::optional<FolderId> TIdentityBase::Of(const std::string& path, std::error_code* error) {
+    if (fd_ < 0) {
+        Open();  // a folder still to be made when this began
+    }
     if (fd_ < 0 || path.size() <= prefix_.size() || !path.starts_with(prefix_)) {
         return FolderIdOf(path, error);
     }
+    const char* relative = path.c_str() + prefix_.size();
+    // The handle alone, with the device of the held folder when it is on the same mount.
+    int mount = -1;
+    if (mount_ >= 0) {
+        FolderId id;
+        id.handle = HandleOf(fd_, relative, 0, mount);
+        if (!id.handle.empty() && mount == mount_) {
+            id.device = device_;
+            return id;
+        }
+    }
     int err = 0;
-    std::optional<FolderId> id = Identify(fd_, path.c_str() + prefix_.size(), err);
+    std::optional<FolderId> id = Identify(fd_, relative, err);
     if (!id && error) {
         *error = std::error_code(err, std::generic_category());
     }
@@ -84,8 +158,8 @@ RemoveOutcome RemoveFolderIfSame(const std::string& path, const FolderId& id,
         if (err == ENOTDIR) {
             return RemoveOutcome::Replaced;
         }
-    } else if (!now->SameFolder(id)) {
-        return RemoveOutcome::Replaced;
+    } else if (const Sameness same = Compare(id, *now); same != Sameness::Same) {
+        return same == Sameness::Other ? RemoveOutcome::Replaced : RemoveOutcome::Unsure;
     } else if (::rmdir(path.c_str()) == 0) {
         return RemoveOutcome::Removed;
     } else {

@@ -1,29 +1,42 @@
 #include "rtl/Interrupt.h"
 
 #include <csignal>
+#include <initializer_list>
 
 namespace rtl {
 
 namespace {
 
-volatile std::sig_atomic_t interrupted = 0;
+volatile std::sig_atomic_t caught = 0;
 
-extern "C" void OnInterrupt(int) {
-    interrupted = 1;
+extern "C" void OnInterrupt(int signal) {
+    if (caught == 0) {
+        caught = signal;
+    }
 }
 
 }  // namespace
 
 void CatchInterrupt() {
-    struct sigaction action {};
-    action.sa_handler = OnInterrupt;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESETHAND | SA_RESTART;
-    ::sigaction(SIGINT, &action, nullptr);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction old {};
+        if (::sigaction(signal, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) {
+            continue;
+        }
+        struct sigaction action {};
+        action.sa_handler = OnInterrupt;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESETHAND | SA_RESTART;
+        ::sigaction(signal, &action, nullptr);
+    }
 }
 
 bool Interrupted() {
-    return interrupted != 0;
+    return caught != 0;
+}
+
+int InterruptedExit() {
+    return 128 + (caught != 0 ? static_cast<int>(caught) : SIGINT);
 }
 
 }  // namespace rtl

@@ -1,13 +1,17 @@
 #pragma once
-// Ctrl+C as a request to stop: the first one only raises a flag that a long run looks at between
-// steps; a second one ends the program as usual.
+// Ctrl+C, a kill, a service manager's stop and a closed terminal as a request to stop: the first
+// SIGINT, SIGTERM or SIGHUP only notes the signal, which a long run looks at between steps; a
+// second one ends the program as usual.
 
 namespace rtl {
 
+// Catches the three signals; one that was ignored when the program started (nohup, a background
+// job) stays ignored.
 void CatchInterrupt();
 bool Interrupted();
 
-// The exit status of a program that stopped on an interrupt, as shells report it.
-inline constexpr int kInterruptedExit = 130;
+// The exit status of a program that stopped on the signal caught, as shells report it: 128 plus
+// the signal's number.
+int InterruptedExit();
 
 }  // namespace rtl

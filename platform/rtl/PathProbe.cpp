@@ -28,7 +28,7 @@ EntryProbe ProbeAt(int base, const char* path) {
         return {err == ENOENT ? EntryKind::Missing : EntryKind::Unreachable, err};
     }
     if (S_ISDIR(st.st_mode)) {
-        return {EntryKind::Folder};
+        return {EntryKind::Folder, 0, st.st_dev, st.st_ino};
     }
     if (!S_ISLNK(st.st_mode)) {
         return {EntryKind::Other};
@@ -36,7 +36,10 @@ EntryProbe ProbeAt(int base, const char* path) {
     if (::fstatat(base, path, &st, 0) != 0) {
         return {EntryKind::Other, errno};
     }
-    return {S_ISDIR(st.st_mode) ? EntryKind::LinkToFolder : EntryKind::Other};
+    if (!S_ISDIR(st.st_mode)) {
+        return {EntryKind::Other};
+    }
+    return {EntryKind::LinkToFolder, 0, st.st_dev, st.st_ino};
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // level to predict what a creation run would do.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace rtl {
@@ -24,6 +25,9 @@ struct EntryProbe {
     // With Missing and Unreachable; with Other, what following a link gave (ENOENT for a link to
     // nothing, ELOOP for a loop of links), 0 otherwise.
     int error = 0;
+    // With Folder and LinkToFolder: the folder's device and inode, which tell where it really is.
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
 };
 
 EntryProbe ProbeEntry(const std::string& path);

@@ -33,10 +33,10 @@ bool Fail(std::error_code* error, int err) {
 
 // mkdir that counts "already a folder" as success (the path may name an existing folder, or
 // another process may have made it in between); a folder this call made goes onto `made`.
-int MakeDir(const std::string& path, std::vector<std::string>* made) {
+int MakeDir(const std::string& path, const MadeNote& made) {
     if (::mkdir(path.c_str(), 0777) == 0) {
         if (made) {
-            made->push_back(path);
+            made(path);
         }
         return 0;
     }
@@ -60,8 +60,7 @@ std::string ExcludeTrailingBackslash(std::string_view path) {
     return std::string(path);
 }
 
-bool ForceDirectories(std::string_view path, std::error_code* error,
-                      std::vector<std::string>* made) {
+bool ForceDirectories(std::string_view path, std::error_code* error, const MadeNote& made) {
     if (path.empty()) {
         throw std::invalid_argument("ForceDirectories: empty path");
     }

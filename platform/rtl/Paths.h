@@ -2,6 +2,7 @@
 // Path helpers with the run-time library's contracts, mapped onto POSIX: the native separator '/'
 // plays the part of the backslash, and the root "/" plays the part of a drive root.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -21,11 +22,12 @@ std::string ExcludeTrailingBackslash(std::string_view path);
 // Creates `path` and every missing folder above it. Tries the create first and walks up only when
 // a parent is missing, so a folder whose parent exists costs one mkdir. True when the folder exists
 // as a folder afterwards; otherwise false with the failing call's error in `error`.
-// With `made`, the folders this call made itself (not those that were there) are appended to it,
-// each before the folders beneath it.
+// With `made`, each folder this call makes itself (not those that were there) is told to it at
+// once, before the next one is made: a parent before the folders beneath it.
 // An empty path is a caller error and throws std::invalid_argument.
+using MadeNote = std::function<void(const std::string&)>;
 bool ForceDirectories(std::string_view path, std::error_code* error = nullptr,
-                      std::vector<std::string>* made = nullptr);
+                      const MadeNote& made = {});
 
 // The extension of the last name in `path`: from its last '.' on, dot included; empty when the
 // name has none.

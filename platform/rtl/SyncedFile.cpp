@@ -10,8 +10,6 @@ namespace rtl {
 
 namespace {
 
-constexpr std::size_t kWriteAt = 64 * 1024;
-
 bool Fail(std::error_code* error, int err) {
     if (error) {
         *error = std::error_code(err, std::generic_category());
@@ -55,33 +53,22 @@ bool TSyncedFile::Write(std::string_view bytes, std::error_code* error) {
     if (fd_ < 0) {
         return Fail(error, EBADF);
     }
-    pending_.append(bytes);
-    return pending_.size() < kWriteAt || Flush(error);
-}
-
-bool TSyncedFile::Flush(std::error_code* error) {
-    std::size_t done = 0;
-    while (done < pending_.size()) {
-        const ssize_t n = ::write(fd_, pending_.data() + done, pending_.size() - done);
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
             }
-            pending_.erase(0, done);
             return Fail(error, errno);
         }
-        done += static_cast<std::size_t>(n);
+        bytes.remove_prefix(static_cast<std::size_t>(n));
     }
-    pending_.clear();
     return true;
 }
 
 bool TSyncedFile::Sync(std::error_code* error) {
     if (fd_ < 0) {
         return Fail(error, EBADF);
-    }
-    if (!Flush(error)) {
-        return false;
     }
     return ::fdatasync(fd_) == 0 || Fail(error, errno);
 }
@@ -93,7 +80,6 @@ bool TSyncedFile::Close(std::error_code* error) {
     const bool synced = Sync(error);
     const bool closed = ::close(fd_) == 0 || Fail(error, errno);
     fd_ = -1;
-    pending_.clear();
     return synced && closed;
 }
 

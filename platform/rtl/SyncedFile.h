@@ -1,6 +1,7 @@
 #pragma once
-// A file written in appended pieces that reach the disk as they go: what was synced survives a
-// crash or a power cut, and a piece cut off by one is at most the last, unfinished line.
+// A file written in appended pieces, each handed to the system at once (so that it survives the
+// program being killed) and brought to the disk by Sync (so that it survives a power cut); a piece
+// cut off by a crash is at most the last, unfinished line.
 
 #include <string>
 #include <string_view>
@@ -15,17 +16,14 @@ class TSyncedFile {
     bool Create(const std::string& path, std::error_code* error = nullptr);
     ~TSyncedFile();
 
-    // Keeps `bytes` to be written by the next Sync (or by Write itself when much is waiting).
+    // Appends `bytes` with one write, unless the system takes them in parts.
     bool Write(std::string_view bytes, std::error_code* error = nullptr);
-    // Writes what is waiting and waits until the disk holds it.
+    // Waits until the disk holds what was written.
     bool Sync(std::error_code* error = nullptr);
     bool Close(std::error_code* error = nullptr);
 
   private:
-    bool Flush(std::error_code* error);
-
     int fd_ = -1;
-    std::string pending_;
 };
 
 // Makes `path` and its missing parents, each with mode 0700: a user's own state folder.

@@ -25,6 +25,7 @@ std::string MakeDestination(const TempDir& dir) {
     fs::create_directory_symlink(dir.Path() / "dest/have", dir.Path() / "dest/link");
     fs::create_symlink(dir.Path() / "nowhere", dir.Path() / "dest/dangling");
     fs::create_symlink("loop", dir.Path() / "dest/loop");
+    fs::create_directory_symlink(".", dir.Path() / "dest/self");
     return dir / "dest";
 }
 
@@ -54,12 +55,17 @@ const std::string kTableList =
     "HAVE/x\n"                                                    // 19
     + std::string(200, 'w') + "/" + std::string(100, 'w') + "\n"  // 20
     +
-    ".\n"         // 21
-    "\n"          // empty: not checked
-    "link\n"      // 23
-    "loop/x\n"    // 24
-    "loop\n"      // 25
-    "file\\x\n";  // 26: the same refused path as line 5
+    ".\n"                     // 21
+    "\n"                      // empty: not checked
+    "link\n"                  // 23
+    "loop/x\n"                // 24
+    "loop\n"                  // 25
+    "file\\x\n"               // 26: the same refused path as line 5
+    "link/aka\n"              // 27
+    "have/aka\n"              // 28 made by 27, through the link
+    "self/s1\n"               // 29
+    "s1\n"                    // 30 made by 29, through the link back to the destination
+    "self/self/have/this\n";  // 31 line 1 again
 
 }  // namespace
 
@@ -100,6 +106,11 @@ TEST(CheckLines, ClassifiesEachLineAsTheRunWouldAndWarns) {
         {24, LineStatus::Refused, FailureReason::SystemError, "-"},
         {25, LineStatus::Refused, FailureReason::FileInTheWay, "-"},
         {26, LineStatus::Refused, FailureReason::FileInTheWay, "duplicate:5"},
+        {27, LineStatus::New, {}, "link"},
+        {28, LineStatus::Exists, {}, "duplicate:27"},
+        {29, LineStatus::New, {}, "link"},
+        {30, LineStatus::Exists, {}, "duplicate:29"},
+        {31, LineStatus::Exists, {}, "duplicate:1,link"},
     };
     ASSERT_EQ(result.lines.size(), std::size(expected));
     for (std::size_t k = 0; k < std::size(expected); ++k) {
@@ -115,12 +126,13 @@ TEST(CheckLines, ClassifiesEachLineAsTheRunWouldAndWarns) {
     const std::string have = fs::canonical(dir.Path() / "dest/have").string();
     EXPECT_EQ(result.lines[8].landsAt, have + "/sub");
     EXPECT_EQ(result.lines[21].landsAt, have);
-    EXPECT_EQ(result.totals.newLines, 9);
-    EXPECT_EQ(result.totals.existing, 6);
+    EXPECT_EQ(result.lines[27].landsAt, fs::canonical(dir.Path() / "dest").string() + "/s1");
+    EXPECT_EQ(result.totals.newLines, 11);
+    EXPECT_EQ(result.totals.existing, 9);
     EXPECT_EQ(result.totals.refused, 10);
     // have/new, have/new/deeper, have/sub (through the link), made, a<b, CON.txt, trail.,
-    // the blanks, " pad", HAVE, HAVE/x, and the two levels of line 20.
-    EXPECT_EQ(result.totals.foldersToMake, 13);
+    // the blanks, " pad", HAVE, HAVE/x, the two levels of line 20, have/aka and s1.
+    EXPECT_EQ(result.totals.foldersToMake, 15);
     EXPECT_EQ(dir.Tree(), before) << "the check made something";
 }
 

@@ -1,14 +1,17 @@
 #include "CreateFolders.h"
+#include "LoopMount.h"
 #include "ScriptedHost.h"
 #include "TempDir.h"
 #include "UndoRun.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
 using namespace verzano;
+using verzano::test::LoopMount;
 using verzano::test::ReadFile;
 using verzano::test::ScriptedHost;
 using verzano::test::TempDir;
@@ -24,14 +27,19 @@ class StoppingHost : public ScriptedHost {
     bool StopRequested() override { return stopAfter > 0 && --stopAfter == 0; }
 };
 
-CreationResult RunList(const TempDir& dir, const std::string& list, int stopAfter = 0) {
+CreationResult RunInto(const std::string& dest, const std::string& runs, const std::string& list,
+                       int stopAfter = 0) {
     StoppingHost host;
-    host.folders = {dir / "dest"};
+    host.folders = {dest};
     host.stopAfter = stopAfter;
     if (stopAfter == 0) {
         host.answers = {Answer::No};
     }
-    return CreateFolders(FolderList(list), host, dir / "runs");
+    return CreateFolders(FolderList(list), host, runs);
+}
+
+CreationResult RunList(const TempDir& dir, const std::string& list, int stopAfter = 0) {
+    return RunInto(dir / "dest", dir / "runs", list, stopAfter);
 }
 
 std::vector<std::string> Paths(const RunRecord& run) {
@@ -60,34 +68,174 @@ TEST(RunJournal, RecordsOnlyTheFoldersTheRunMadeInOrder) {
     EXPECT_EQ(ListRuns(dir / "runs").size(), 2u);
 }
 
-TEST(UndoRun, RemovesOnlyEmptyFoldersOfTheRunThatAreStillTheSame) {
+TEST(UndoRun, RemovesOnlyEmptyFoldersAndCountsTheRunTakenBackOnlyWhenNothingIsLeft) {
     TempDir dir;
     dir.MakeDirs("dest/old");
-    RunList(dir, "old/kept/file\nold/gone\nnew/a\nnew/b\nremade\nplain\\deep\\er\n");
-    // After the run: a folder gains a file, one is removed and made again, one is removed.
+    RunList(dir, "old/kept/file\nold/gone\nnew/a\nnew/b\nplain\\deep\\er\n");
+    // After the run: a folder gains a file, one is removed.
     dir.WriteFile("dest/old/kept/file/note.txt", "x");
-    fs::remove(dir.Path() / "dest/remade");
-    fs::create_directory(dir.Path() / "dest/remade");
     fs::remove(dir.Path() / "dest/old/gone");
+    // A later run over what is there makes nothing: it is kept, but no plain undo offers it.
+    EXPECT_EQ(RunList(dir, "old\nnew/a\n").journal, 2);
+    ASSERT_TRUE(ReadRun(dir / "runs", 2));
+    EXPECT_TRUE(ReadRun(dir / "runs", 2)->folders.empty());
 
     // Taken back after a "restart": everything comes from the journal on disk.
     const std::optional<RunRecord> run = LastRunToUndo(dir / "runs");
     ASSERT_TRUE(run);
+    EXPECT_EQ(run->number, 1);
     const UndoResult result = UndoRun(dir / "runs", *run);
-    EXPECT_EQ(dir.Tree(), "dest\ndest/old\ndest/old/kept\ndest/old/kept/file\ndest/remade\nruns\n");
+    EXPECT_EQ(dir.Tree(), "dest\ndest/old\ndest/old/kept\ndest/old/kept/file\nruns\n");
     EXPECT_EQ(result.removed, 6);       // new/a, new/b, new, plain/deep/er, plain/deep, plain
     EXPECT_EQ(result.keptNotEmpty, 2);  // old/kept/file and old/kept above it
-    EXPECT_EQ(result.keptReplaced, 1);  // remade
     EXPECT_EQ(result.gone, 1);          // old/gone
-    EXPECT_TRUE(result.failed.empty());
+    EXPECT_FALSE(result.Complete());
     const std::string report = UndoReport(*run, result);
     EXPECT_NE(report.find("2 folders kept: not empty"), std::string::npos) << report;
 
-    // Marked as taken back; naming it again removes nothing and says so.
+    // Something is left: the next plain undo offers the run again, and once the folder is
+    // emptied takes the rest and counts the run as taken back.
+    ASSERT_TRUE(LastRunToUndo(dir / "runs"));
+    EXPECT_EQ(LastRunToUndo(dir / "runs")->number, 1);
+    fs::remove(dir.Path() / "dest/old/kept/file/note.txt");
+    const UndoResult rest = UndoRun(dir / "runs", *LastRunToUndo(dir / "runs"));
+    EXPECT_EQ(rest.removed, 2);
+    EXPECT_TRUE(rest.Complete());
+    EXPECT_EQ(dir.Tree(), "dest\ndest/old\nruns\n");
     EXPECT_FALSE(LastRunToUndo(dir / "runs"));
-    const UndoResult again = UndoRun(dir / "runs", *ReadRun(dir / "runs", run->number));
+    EXPECT_TRUE(ReadRun(dir / "runs", 1)->undone);
+}
+
+TEST(RunJournal, KeepsTheDestinationAsGivenAndKnowsTheFolderItLeadsTo) {
+    TempDir dir;
+    dir.MakeDirs("dest");
+    fs::create_directory_symlink(dir.Path() / "dest", dir.Path() / "link");
+    // The run's destination for "/" is "" (its separator removed); the journal alone is looked
+    // at there, so that nothing is made in the root.
+    const struct {
+        std::string given;
+        std::string kept;
+        std::string folder;
+    } cases[] = {{"", "/", "/"}, {dir / "link", dir / "link", dir / "dest"}};
+    for (const auto& c : cases) {
+        std::error_code error;
+        std::unique_ptr<RunJournal> journal = RunJournal::Start(dir / "runs", c.given, error);
+        ASSERT_TRUE(journal) << error.message();
+        journal->Finish(false);
+        const std::optional<RunRecord> run = ReadRun(dir / "runs", journal->Number());
+        ASSERT_TRUE(run);
+        EXPECT_EQ(run->destination, c.kept);
+        ASSERT_TRUE(run->destinationId) << c.kept;
+        EXPECT_EQ(rtl::Compare(*run->destinationId, *rtl::FolderIdOf(c.folder)),
+                  rtl::Sameness::Same);
+    }
+    // A run through the link is taken back through it.
+    const CreationResult result = RunInto(dir / "link", dir / "runs", "a/b\n");
+    const UndoResult undo = UndoRun(dir / "runs", *ReadRun(dir / "runs", result.journal));
+    EXPECT_EQ(undo.removed, 2);
+    EXPECT_TRUE(undo.Complete());
+}
+
+TEST(RunJournal, KeepsTheLastFiftyRunsAndWhatIsNewerThanNinetyDays) {
+    TempDir dir;
+    dir.MakeDirs("dest");
+    dir.MakeDirs("runs");
+    const auto old = fs::file_time_type::clock::now() - std::chrono::days(91);
+    for (int number = 1; number <= 60; ++number) {
+        const std::string journal =
+            dir.WriteFile("runs/" + std::to_string(number) + ".journal", "verzano-journal 2\n");
+        // Runs 1 to 3 are recent, whatever their numbers say.
+        if (number > 3) {
+            fs::last_write_time(journal, old);
+        }
+    }
+    dir.WriteFile("runs/5.undone", "");
+    dir.WriteFile("runs/20.undone", "");
+    EXPECT_EQ(RunList(dir, "a\n").journal, 61);
+    std::vector<int> kept{1, 2, 3};
+    for (int number = 12; number <= 61; ++number) {
+        kept.push_back(number);
+    }
+    EXPECT_EQ(JournalNumbers(dir / "runs"), kept);
+    EXPECT_FALSE(fs::exists(dir.Path() / "runs/5.undone"));
+    EXPECT_TRUE(fs::exists(dir.Path() / "runs/20.undone"));
+}
+
+TEST(UndoRun, AFolderMadeAgainInTheInodeOfTheRunsOwnIsKept) {
+    // ext2 with small inodes keeps no birth times, and gives a freed inode to the next folder.
+    TempDir dir;
+    const LoopMount ext2(dir / "fs", {"/sbin/mkfs.ext2", "-I", "128"});
+    ASSERT_FALSE(ext2.Path().empty()) << ext2.Error();
+    const std::string dest = ext2.Path() + "/dest";
+    fs::create_directory(dest);
+    const CreationResult first = RunInto(dest, dir / "runs", "x\n");
+    const RunRecord run1 = *ReadRun(dir / "runs", first.journal);
+    const rtl::FolderId made1 = *rtl::FolderIdOf(dest + "/x");
+    EXPECT_EQ(UndoRun(dir / "runs", run1).removed, 1);
+    const CreationResult second = RunInto(dest, dir / "runs", "x\n");
+    const RunRecord run2 = *ReadRun(dir / "runs", second.journal);
+    ASSERT_EQ(run2.folders.size(), 1u);
+    // What the case needs: the same device and inode, and no birth time to tell them apart.
+    const rtl::FolderId made2 = *rtl::FolderIdOf(dest + "/x");
+    ASSERT_EQ(made2.inode, made1.inode);
+    ASSERT_EQ(made2.device, made1.device);
+    ASSERT_EQ(made2.bornSeconds, 0);
+
+    const UndoResult again = UndoRun(dir / "runs", run1);
     EXPECT_EQ(again.removed, 0);
-    EXPECT_NE(UndoReport(*run, again).find("Nothing was removed."), std::string::npos);
+    EXPECT_EQ(again.keptReplaced, 1);
+    EXPECT_TRUE(fs::is_directory(dest + "/x"));
+    EXPECT_EQ(UndoRun(dir / "runs", run2).removed, 1);
+    EXPECT_FALSE(fs::exists(dest + "/x"));
+}
+
+TEST(FolderIdentity, TellsAFolderMadeAgainWithinOneTickOfTheClockFromTheOneBefore) {
+    // ext4 keeps birth times, from a clock that moves in steps of milliseconds.
+    TempDir dir;
+    const LoopMount ext4(dir / "fs", {"/sbin/mkfs.ext4", "-I", "256"});
+    ASSERT_FALSE(ext4.Path().empty()) << ext4.Error();
+    const std::string x = ext4.Path() + "/x";
+    // Removed and made again at once until the new folder has the old one's inode and birth
+    // time: a few tries at most.
+    std::optional<rtl::FolderId> then;
+    std::optional<rtl::FolderId> now;
+    bool collided = false;
+    for (int attempt = 0; attempt < 1000 && !collided; ++attempt) {
+        fs::remove(x);
+        fs::create_directory(x);
+        then = rtl::FolderIdOf(x);
+        fs::remove(x);
+        fs::create_directory(x);
+        now = rtl::FolderIdOf(x);
+        collided = then && now && then->bornSeconds != 0 && then->inode == now->inode &&
+                   then->bornSeconds == now->bornSeconds &&
+                   then->bornNanoseconds == now->bornNanoseconds;
+    }
+    ASSERT_TRUE(collided);
+    EXPECT_EQ(rtl::Compare(*then, *now), rtl::Sameness::Other);
+    EXPECT_EQ(rtl::RemoveFolderIfSame(x, *then), rtl::RemoveOutcome::Replaced);
+    EXPECT_TRUE(fs::is_directory(x));
+    EXPECT_EQ(rtl::Compare(*now, *rtl::FolderIdOf(x)), rtl::Sameness::Same);
+    EXPECT_EQ(rtl::RemoveFolderIfSame(x, *now), rtl::RemoveOutcome::Removed);
+}
+
+TEST(UndoRun, AFolderWithoutAHandleIsKeptAndSaysWhy) {
+    // A journal of the first form has no handles: its folders cannot be told from new ones.
+    TempDir dir;
+    dir.MakeDirs("dest/a");
+    const rtl::FolderId id = *rtl::FolderIdOf(dir / "dest/a");
+    dir.WriteFile("runs/1.journal", "verzano-journal 1\ndestination\t" + (dir / "dest") +
+                                        "\nstarted\tthen\nmade\t" + std::to_string(id.device) +
+                                        "\t" + std::to_string(id.inode) + "\t0\t0\t" +
+                                        (dir / "dest/a") + "\nend\tdone\n");
+    const RunRecord run = *LastRunToUndo(dir / "runs");
+    const UndoResult result = UndoRun(dir / "runs", run);
+    EXPECT_EQ(result.keptUnsure, 1);
+    EXPECT_FALSE(result.Complete());
+    EXPECT_TRUE(fs::is_directory(dir.Path() / "dest/a"));
+    EXPECT_NE(UndoReport(run, result)
+                  .find("1 folders kept: the file system cannot tell them from folders made since"),
+              std::string::npos);
 }
 
 TEST(UndoRun, AJournalCutOffMidLineKeepsItsWholeLines) {

@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     }
     // Creation runs write journals to the user's state folder: a temporary one here.
     QTemporaryDir state;
+    qputenv("XDG_STATE_HOME", state.path().toUtf8());
     qputenv("XDG_DATA_HOME", state.path().toUtf8());
     verzano::ui::Application application(argc, argv);
     // The window speaks Japanese, as in the program.
