@@ -121,13 +121,11 @@ TEST_F(CliRuns, CheckPrintsOneStableLinePerLineAndIsCreateDryRun) {
     const std::string clean = dir.WriteFile("clean.txt", "old\na/b\n");
     EXPECT_EQ(Cli({"check", clean, dir / "dest"}).exitCode, 0);
     EXPECT_EQ(Cli({"check", clean, dir / "nowhere"}).exitCode, 2);
-    // An empty DEST is no folder, for the check as for the run.
+    // An empty DEST is no folder, for the check as for the run: a usage error for both.
     for (const char* command : {"check", "create"}) {
         const ProcessResult empty = Cli({command, clean, ""});
         EXPECT_EQ(empty.exitCode, 2) << command;
-        EXPECT_NE(empty.err.find("cannot create folders in '': No such file or directory"),
-                  std::string::npos)
-            << empty.err;
+        EXPECT_NE(empty.err.find("verzano-cli: empty DEST\n"), std::string::npos) << empty.err;
         EXPECT_EQ(empty.out, "") << command;
     }
 }
