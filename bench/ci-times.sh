@@ -35,13 +35,14 @@ PY
 run() {
     local name=$1 clone=$scratch/$1
     git clone -q . "$clone"
-    local start=$SECONDS
-    (cd "$clone" && CI=true bash .ci/run) >"$scratch/$name.log" 2>&1 || {
+    (cd "$clone" && CI=true command time -f '%e %U %S' -o "$scratch/$name.time" bash .ci/run) \
+        >"$scratch/$name.log" 2>&1 || {
         tail -n 40 "$scratch/$name.log" >&2
         echo "ci-times: the $name run failed" >&2
         exit 1
     }
-    echo "$name: $((SECONDS - start)) s in all"
+    read -r wall user system <"$scratch/$name.time"
+    echo "$name: $wall s in all, $(python3 -c "print(round($user + $system))") s of processor time"
     split "$clone"
     ccache --show-stats 2>/dev/null | grep -E '^ *(Hits|Misses):' | sed 's/^ */  ccache /'
     ccache --zero-stats >/dev/null
