@@ -43,6 +43,14 @@
         <source>and %1 more</source>
         <translation>ほか %1 件</translation>
     </message>
+    <message>
+        <source>a number too large for a range (18 digits at most)</source>
+        <translation>範囲には大きすぎる数です (18 桁まで)</translation>
+    </message>
+    <message>
+        <source>a folder named &quot;.&quot; or &quot;..&quot;, or a name holding / or \</source>
+        <translation>「.」や「..」という名前、または / か \ を含む名前です</translation>
+    </message>
 </context>
 <context>
     <name>cli</name>
@@ -500,6 +508,14 @@ take back, 2 bad arguments or an unknown RUN.
     <message>
         <source>empty %1</source>
         <translation>%1 が空です</translation>
+    </message>
+    <message>
+        <source>the expansion gives more than %1 lines, too many to make</source>
+        <translation>展開すると %1 行を超え、多すぎるため作れません</translation>
+    </message>
+    <message>
+        <source>the expansion takes more than %1 bytes (%2 MiB), too many to make</source>
+        <translation>展開すると %1 バイト (%2 MiB) を超え、多すぎるため作れません</translation>
     </message>
 </context>
 <context>
