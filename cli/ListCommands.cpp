@@ -12,7 +12,7 @@ namespace verzano::cli {
 
 namespace {
 
-const Syntax kListSyntax{.valued = kOutputOptions, .operands = {"LIST"}};
+const Syntax kSortSyntax{.flags = {"--natural"}, .valued = kOutputOptions, .operands = {"LIST"}};
 const Syntax kNumberSyntax{
     .flags = {"--before", "--after"}, .valued = kOutputOptions, .operands = {"LIST"}};
 const Syntax kJoinSyntax{.flags = {"--before", "--after"},
@@ -42,11 +42,11 @@ void CheckJoinedText(const std::string& text) {
 // Each command writes its result in the list's own encoding and line breaks, unless the output
 // options say otherwise.
 int SortCommand(const std::vector<std::string>& words) {
-    const Arguments args = Arguments::Parse(words, kListSyntax);
+    const Arguments args = Arguments::Parse(words, kSortSyntax);
     DecodedList list = ReadListFile(args.positional[0]);
     const bool finalBreak = list.lines.EndsWithBreak();
     SortedList listBox;
-    SortLines(list.lines, listBox);
+    SortLines(list.lines, listBox, args.Has("--natural"));
     WriteList(list.lines, finalBreak, OutputOptions::From(args).Apply(list.format),
               args.Value("-o"));
     return kExitOk;

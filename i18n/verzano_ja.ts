@@ -123,6 +123,8 @@
 Writes the non-empty lines of LIST in ascending order, ignoring case, by the collation of
 the locale (LC_ALL, LC_COLLATE, LANG). A LIST of - is standard input.
 
+  --natural  natural order: numbers (full-width digits too) compare by value,
+             so 2 comes before 10
   -o OUT     write the result to OUT instead of standard output (- is standard output)
   --encoding ENC  write it in ENC: utf-8, utf-8-bom, shift-jis or utf-16le
   --eol EOL  end its lines with EOL: lf or crlf
@@ -133,6 +135,7 @@ the locale (LC_ALL, LC_COLLATE, LANG). A LIST of - is standard input.
 LIST の空でない行を、ロケール (LC_ALL、LC_COLLATE、LANG) の照合順序で、大文字と小文字を
 区別せずに昇順に並べて書きます。LIST の - は標準入力です。
 
+  --natural  自然順: 数 (全角数字も) をその大きさで比べ、2 を 10 より前にする
   -o OUT     結果を標準出力ではなく OUT に書く (- は標準出力)
   --encoding ENC  結果を ENC で書く: utf-8、utf-8-bom、shift-jis、utf-16le
   --eol EOL  結果の改行を EOL にする: lf か crlf
@@ -320,7 +323,7 @@ Creates folders from a list of relative paths, one per line, and builds such lis
 
 Commands:
   create [-p] [--dry-run] LIST DEST  one folder per non-empty line of LIST beneath DEST
-  sort LIST [-o OUT]                 the non-empty lines in ascending order
+  sort [--natural] LIST [-o OUT]     the non-empty lines in ascending order
   number (--before|--after) LIST [-o OUT]
                                      each non-empty line&apos;s number (0001, ...) joined to it
   join (--before|--after) TEXT LIST [-o OUT]
@@ -350,7 +353,7 @@ hold, 2 bad arguments or a file that cannot be read or written.
 
 コマンド:
   create [-p] [--dry-run] LIST DEST  LIST の空でない行ごとに DEST の下へフォルダを作成
-  sort LIST [-o OUT]                 空でない行を昇順に並べ替え
+  sort [--natural] LIST [-o OUT]     空でない行を昇順に並べ替え
   number (--before|--after) LIST [-o OUT]
                                      空でない各行にその行番号 (0001, ...) を結合
   join (--before|--after) TEXT LIST [-o OUT]
