@@ -42,7 +42,7 @@ std::uint64_t MaxLines(const Arguments& args) {
 }  // namespace
 
 int ExpandCommand(const std::vector<std::string>& words) {
-    Syntax syntax{.valued = kOutputOptions, .operands = {"LIST"}};
+    Syntax syntax{.valued = kOutputOptions, .operands = {"LIST"}, .fromInput = "LIST"};
     syntax.valued.insert("--max");
     const Arguments args = Arguments::Parse(words, syntax);
     const std::uint64_t max = MaxLines(args);
@@ -75,8 +75,8 @@ int ExpandCommand(const std::vector<std::string>& words) {
 }
 
 int OutlineCommand(const std::vector<std::string>& words) {
-    const Arguments args =
-        Arguments::Parse(words, {.valued = kOutputOptions, .operands = {"LIST"}});
+    const Arguments args = Arguments::Parse(
+        words, {.valued = kOutputOptions, .operands = {"LIST"}, .fromInput = "LIST"});
     const DecodedList list = ReadListFile(args.positional[0]);
     const OutlineResult outline = OutlineToPaths(list.lines);
     if (!outline.problems.empty()) {

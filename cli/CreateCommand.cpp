@@ -48,9 +48,10 @@ void CheckDestination(const std::string& destination, bool parents, bool dryRun)
 }  // namespace
 
 int CreateCommand(const std::vector<std::string>& words) {
-    const Arguments args = Arguments::Parse(words, {.flags = {"--dry-run", "--parents"},
-                                                    .aliases = {{"-p", "--parents"}},
-                                                    .operands = {"LIST", "DEST"}});
+    const Arguments args =
+        Arguments::Parse(words, {.flags = {"--dry-run", "--parents", "--verbose"},
+                                 .aliases = {{"-p", "--parents"}, {"-v", "--verbose"}},
+                                 .operands = {"LIST", "DEST"}});
     const std::string& destination = args.positional[1];
     const DecodedList list = ReadListFile(args.positional[0]);
     CheckDestination(destination, args.Has("--parents"), args.Has("--dry-run"));
@@ -58,6 +59,7 @@ int CreateCommand(const std::vector<std::string>& words) {
         return PrintCheck(list.lines, destination, args.Has("--parents"));
     }
     CliHost host(destination, {}, rtl::StandardErrorIsTerminal());
+    host.SetVerbose(args.Has("--verbose"));
     rtl::CatchInterrupt();
     const CreationResult result = CreateFolders(list.lines, host, DefaultJournalFolder());
     if (result.stopped) {

@@ -57,6 +57,7 @@ const char* const kCreateHelp = QT_TRANSLATE_NOOP(
     "- is standard input.\n"
     "\n"
     "  -p, --parents  make DEST, with its parents, when it is missing\n"
+    "  -v, --verbose  name each folder made on standard output\n"
     "      --dry-run  check the list and create nothing, as 'verzano-cli check' does\n"
     "      --help     display this help and exit\n"
     "      --version  output version information and exit\n"
@@ -139,12 +140,12 @@ const char* const kNumberHelp = QT_TRANSLATE_NOOP(
 
 const char* const kJoinHelp = QT_TRANSLATE_NOOP(
     "cli",
-    "Usage: verzano-cli join (--before|--after) [OPTION]... TEXT LIST\n"
+    "Usage: verzano-cli join (--before|--after) TEXT [OPTION]... [LIST]\n"
     "Joins TEXT, exactly as given, to each non-empty line of LIST. TEXT cannot hold a line\n"
-    "break. A LIST of - is standard input.\n"
+    "break. A LIST of - is standard input, as is none when standard input is no terminal.\n"
     "\n"
-    "  --before   put TEXT in front of the line\n"
-    "  --after    put TEXT at the end of the line\n"
+    "  --before TEXT  put TEXT in front of the line\n"
+    "  --after TEXT   put TEXT at the end of the line\n"
     "  -o OUT     write the result to OUT instead of standard output (- is standard output)\n"
     "  --encoding ENC  write it in ENC: utf-8, utf-8-bom, shift-jis or utf-16le\n"
     "  --eol EOL  end its lines with EOL: lf or crlf\n"
@@ -249,7 +250,7 @@ int Dispatch(const std::vector<std::string>& words) {
             continue;
         }
         const std::vector<std::string> rest(words.begin() + 1, words.end());
-        if (AsksFor(rest, "--help")) {
+        if (AsksFor(rest, "--help") || AsksFor(rest, "-h")) {
             return Print(command.help);
         }
         if (AsksFor(rest, "--version")) {

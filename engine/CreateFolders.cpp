@@ -79,12 +79,14 @@ CreationResult CreateFolders(const FolderList& lines, Host& host,
         } else {
             std::error_code error;
             made.clear();
-            if (!rtl::ForceDirectories(Beneath(result.destination, *relative), &error,
-                                       journal ? &made : nullptr)) {
+            if (!rtl::ForceDirectories(Beneath(result.destination, *relative), &error, &made)) {
                 result.failures.push_back({i + 1, std::string(line), ReasonFor(error), error});
             }
             for (std::string& folder : made) {
-                journal->Record(std::move(folder));
+                host.FolderMade(folder);
+                if (journal) {
+                    journal->Record(std::move(folder));
+                }
             }
         }
         host.SetProgressPosition(i + 1);
