@@ -4,6 +4,8 @@
 tree  N OUT: a folder tree of N lines, depth 1 to 6, every folder listed after its parent (the order
              a collection writes), Japanese and ASCII names.
 flat  N OUT: N independent lines of one to four levels, in no particular order.
+numbered N OUT: N lines of one or two levels named as people number folders ("資料12",
+             "2027/3月", "v1.10_draft"), in no particular order, for the natural sort.
 """
 import random
 import sys
@@ -34,12 +36,29 @@ def flat(n, rng):
     return ["/".join(name(rng) for _ in range(rng.randint(1, 4))) for _ in range(n)]
 
 
+def numbered_name(rng):
+    stem = name(rng)
+    form = rng.randint(0, 3)
+    if form == 0:
+        return f"{stem}{rng.randint(1, 100000)}"
+    if form == 1:
+        return f"{rng.randint(2000, 2030)}年{rng.randint(1, 12)}月"
+    if form == 2:
+        return f"v{rng.randint(0, 20)}.{rng.randint(0, 30)}_{stem}"
+    return f"第{rng.randint(1, 999)}回_{stem}"
+
+
+def numbered(n, rng):
+    return ["/".join(numbered_name(rng) for _ in range(rng.randint(1, 2))) for _ in range(n)]
+
+
 def main():
-    if len(sys.argv) != 4 or sys.argv[1] not in ("tree", "flat"):
+    kinds = {"tree": tree, "flat": flat, "numbered": numbered}
+    if len(sys.argv) != 4 or sys.argv[1] not in kinds:
         sys.exit(__doc__)
     kind, count, out = sys.argv[1], int(sys.argv[2]), sys.argv[3]
     rng = random.Random(20261215)
-    lines = tree(count, rng) if kind == "tree" else flat(count, rng)
+    lines = kinds[kind](count, rng)
     with open(out, "w", encoding="utf-8", newline="\n") as f:
         f.write("\n".join(lines) + "\n")
 

@@ -15,6 +15,8 @@ TREE=$PWD/$DATA/tree-100k.txt
 FLAT=$PWD/$DATA/flat-1m.txt
 [[ -f $TREE ]] || python3 bench/gen_list.py tree 100000 "$TREE"
 [[ -f $FLAT ]] || python3 bench/gen_list.py flat 1000000 "$FLAT"
+NUMBERED=$PWD/$DATA/numbered-1m.txt
+[[ -f $NUMBERED ]] || python3 bench/gen_list.py numbered 1000000 "$NUMBERED"
 DEST=$PWD/$DATA/dest-ours
 DEST2=$PWD/$DATA/dest-xargs
 OUT=$PWD/$DATA/out.txt
@@ -49,6 +51,9 @@ echo "== list commands, 1,000,000 lines ($(du -h "$FLAT" | cut -f1)) =="
 compare "sort vs sort -f in en_US.UTF-8 (s)" 2 \
     "$CLI sort $FLAT -o $OUT" \
     "LC_ALL=en_US.UTF-8 sort -f $FLAT > $OUT"
+compare "sort --natural vs sort -V in ja_JP.UTF-8 (s)" 1.5 \
+    "LC_ALL=ja_JP.UTF-8 $CLI sort --natural $NUMBERED -o $OUT" \
+    "LC_ALL=ja_JP.UTF-8 sort -V $NUMBERED > $OUT"
 compare "serial numbers vs awk (s)" 2 \
     "$CLI number --before $FLAT -o $OUT" \
     "awk '{ printf \"%04d%s\\n\", NR, \$0 }' $FLAT > $OUT"

@@ -3,6 +3,10 @@
 #include "Messages.h"
 #include "Quote.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+
 namespace verzano::cli {
 
 namespace {
@@ -43,7 +47,7 @@ Arguments Arguments::Parse(const std::vector<std::string>& words, const Syntax& 
             } else {
                 throw Usage(QT_TRANSLATE_NOOP("cli", "option %1 requires an argument"), Quote(w));
             }
-            if (args.values[name].back().empty()) {
+            if (args.values[name].back().empty() && !syntax.texts.count(name)) {
                 throw Usage(QT_TRANSLATE_NOOP("cli", "option %1 requires a non-empty argument"),
                             Quote(w.substr(0, split)));
             }
@@ -52,6 +56,11 @@ Arguments Arguments::Parse(const std::vector<std::string>& words, const Syntax& 
         } else {
             throw Usage(QT_TRANSLATE_NOOP("cli", "unrecognized option %1"), Quote(w));
         }
+    }
+    if (!syntax.fromInput.empty() && args.positional.size() + 1 == syntax.operands.size() &&
+        !::isatty(STDIN_FILENO)) {
+        const auto at = std::find(syntax.operands.begin(), syntax.operands.end(), syntax.fromInput);
+        args.positional.insert(args.positional.begin() + (at - syntax.operands.begin()), "-");
     }
     if (args.positional.size() < syntax.operands.size()) {
         throw Usage(QT_TRANSLATE_NOOP("cli", "missing %1"),

@@ -19,7 +19,10 @@ struct Syntax {
     std::set<std::string> valued{};                // options followed by a value: "-o"
     std::map<std::string, std::string> aliases{};  // other spellings: "-p" for "--parents"
     std::vector<std::string> operands{};           // the operands' names, in order: "LIST", "DEST"
-    std::set<std::string> texts{};  // operands that are texts, not names, and may be empty
+    std::set<std::string> texts{};  // operands and values that are texts and may be empty
+    // The operand that is standard input ("-") when it is left out and standard input is no
+    // terminal, as sort and cat take it: "LIST".
+    std::string fromInput{};
 };
 
 // One command's words after its name: its options and its operands.

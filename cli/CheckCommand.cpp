@@ -60,7 +60,8 @@ int PrintCheck(const FolderList& lines, const std::string& destination, bool may
 }
 
 int CheckCommand(const std::vector<std::string>& words) {
-    const Arguments args = Arguments::Parse(words, {.operands = {"LIST", "DEST"}});
+    const Arguments args =
+        Arguments::Parse(words, {.operands = {"LIST", "DEST"}, .fromInput = "LIST"});
     const DecodedList list = ReadListFile(args.positional[0]);
     return PrintCheck(list.lines, args.positional[1]);
 }

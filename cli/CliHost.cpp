@@ -72,6 +72,13 @@ std::string CliHost::InputBox(std::string_view, std::string_view, std::string_vi
 
 void CliHost::OpenFolder(const std::string&) {}
 
+void CliHost::FolderMade(const std::string& folder) {
+    if (verbose_) {
+        std::printf("verzano-cli: %s\n",
+                    i18n::Format(i18n::Tr("cli", "created folder %1"), {Quote(folder)}).c_str());
+    }
+}
+
 bool CliHost::StopRequested() {
     return rtl::Interrupted();
 }

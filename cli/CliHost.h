@@ -24,6 +24,9 @@ class CliHost : public Host {
     void OpenFolder(const std::string& folder) override;
     // Ctrl+C stops a run (see rtl::CatchInterrupt).
     bool StopRequested() override;
+    // With `verbose`, each folder made is named on standard output, as mkdir -v names them.
+    void SetVerbose(bool verbose) { verbose_ = verbose; }
+    void FolderMade(const std::string& folder) override;
 
   private:
     void EndProgressLine();
@@ -31,6 +34,7 @@ class CliHost : public Host {
     std::string folder_;
     std::string typedText_;
     bool showProgress_;
+    bool verbose_ = false;
     int max_ = 0;
     int shownPercent_ = -1;
 };

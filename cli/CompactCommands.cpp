@@ -16,6 +16,8 @@ namespace verzano::cli {
 namespace {
 
 constexpr std::uint64_t kDefaultMax = 100'000;
+// The expansion is made in memory before it is written; beyond this it would not fit.
+constexpr std::uint64_t kMaxBytes = std::uint64_t{1} << 30;
 
 void PrintProblems(const std::vector<ListProblem>& problems) {
     for (const ListProblem& problem : problems) {
@@ -40,20 +42,30 @@ std::uint64_t MaxLines(const Arguments& args) {
 }  // namespace
 
 int ExpandCommand(const std::vector<std::string>& words) {
-    Syntax syntax{.valued = kOutputOptions, .operands = {"LIST"}};
+    Syntax syntax{.valued = kOutputOptions, .operands = {"LIST"}, .fromInput = "LIST"};
     syntax.valued.insert("--max");
     const Arguments args = Arguments::Parse(words, syntax);
     const std::uint64_t max = MaxLines(args);
     const DecodedList list = ReadListFile(args.positional[0]);
     const Expansion expansion(list.lines);
-    if (expansion.Count() > max) {
-        // Nothing is written: a typo such as {1-100000} should not fill a disk unasked.
-        std::fprintf(stderr, "verzano-cli: %s\n",
-                     i18n::Format(i18n::Tr("cli",
-                                           "the expansion gives %1 lines, more than %2; "
-                                           "give --max %1 to allow it"),
-                                  {std::to_string(expansion.Count()), std::to_string(max)})
-                         .c_str());
+    // Nothing is written: a typo such as {1-100000} should not fill a disk unasked.
+    std::string refusal;
+    if (expansion.Count() == Expansion::kSaturated) {
+        refusal = i18n::Format(
+            i18n::Tr("cli", "the expansion gives more than %1 lines, too many to make"),
+            {std::to_string(Expansion::kSaturated - 1)});
+    } else if (expansion.Count() > max) {
+        refusal = i18n::Format(i18n::Tr("cli",
+                                        "the expansion gives %1 lines, more than %2; "
+                                        "give --max %1 to allow it"),
+                               {std::to_string(expansion.Count()), std::to_string(max)});
+    } else if (expansion.Bytes() > kMaxBytes) {
+        refusal = i18n::Format(
+            i18n::Tr("cli", "the expansion takes more than %1 bytes (%2 MiB), too many to make"),
+            {std::to_string(kMaxBytes), std::to_string(kMaxBytes >> 20)});
+    }
+    if (!refusal.empty()) {
+        std::fprintf(stderr, "verzano-cli: %s\n", refusal.c_str());
         return kExitFailures;
     }
     WriteList(expansion.Lines(), list.lines.EndsWithBreak(),
@@ -63,8 +75,8 @@ int ExpandCommand(const std::vector<std::string>& words) {
 }
 
 int OutlineCommand(const std::vector<std::string>& words) {
-    const Arguments args =
-        Arguments::Parse(words, {.valued = kOutputOptions, .operands = {"LIST"}});
+    const Arguments args = Arguments::Parse(
+        words, {.valued = kOutputOptions, .operands = {"LIST"}, .fromInput = "LIST"});
     const DecodedList list = ReadListFile(args.positional[0]);
     const OutlineResult outline = OutlineToPaths(list.lines);
     if (!outline.problems.empty()) {

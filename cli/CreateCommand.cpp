@@ -41,9 +41,10 @@ void CheckDestination(const std::string& destination, bool parents) {
 }  // namespace
 
 int CreateCommand(const std::vector<std::string>& words) {
-    const Arguments args = Arguments::Parse(words, {.flags = {"--dry-run", "--parents"},
-                                                    .aliases = {{"-p", "--parents"}},
-                                                    .operands = {"LIST", "DEST"}});
+    const Arguments args =
+        Arguments::Parse(words, {.flags = {"--dry-run", "--parents", "--verbose"},
+                                 .aliases = {{"-p", "--parents"}, {"-v", "--verbose"}},
+                                 .operands = {"LIST", "DEST"}});
     const std::string& destination = args.positional[1];
     const DecodedList list = ReadListFile(args.positional[0]);
     CheckDestination(destination, args.Has("--parents"));
@@ -51,6 +52,7 @@ int CreateCommand(const std::vector<std::string>& words) {
         return PrintCheck(list.lines, destination, args.Has("--parents"));
     }
     CliHost host(destination, {}, rtl::StandardErrorIsTerminal());
+    host.SetVerbose(args.Has("--verbose"));
     rtl::CatchInterrupt();
     const CreationResult result =
         CreateFolders(list.lines, host, JournalFolder(), args.Has("--parents"));

@@ -8,23 +8,45 @@
 
 #include <QByteArrayView>
 
+#include <algorithm>
+
 namespace verzano::cli {
 
 namespace {
 
-const Syntax kListSyntax{.valued = kOutputOptions, .operands = {"LIST"}};
-const Syntax kNumberSyntax{
-    .flags = {"--before", "--after"}, .valued = kOutputOptions, .operands = {"LIST"}};
-const Syntax kJoinSyntax{.flags = {"--before", "--after"},
-                         .valued = kOutputOptions,
-                         .operands = {"TEXT", "LIST"},
-                         .texts = {"TEXT"}};
+const Syntax kSortSyntax{
+    .flags = {"--natural"}, .valued = kOutputOptions, .operands = {"LIST"}, .fromInput = "LIST"};
+const Syntax kNumberSyntax{.flags = {"--before", "--after"},
+                           .valued = kOutputOptions,
+                           .operands = {"LIST"},
+                           .fromInput = "LIST"};
+
+Syntax JoinSyntax() {
+    Syntax syntax{.valued = kOutputOptions,
+                  .operands = {"LIST"},
+                  .texts = {"--before", "--after"},
+                  .fromInput = "LIST"};
+    syntax.valued.insert({"--before", "--after"});
+    return syntax;
+}
+
+// The text comes after --before or --after; the older order "TEXT LIST" with the option before
+// them reads the same, and with the option last ("TEXT LIST --after") it is put first.
+std::vector<std::string> JoinWords(std::vector<std::string> words) {
+    if (!words.empty() && (words.back() == "--before" || words.back() == "--after")) {
+        std::rotate(words.begin(), words.end() - 1, words.end());
+    }
+    return words;
+}
 
 JoinPosition PositionOf(const Arguments& args) {
-    if (args.Has("--before") == args.Has("--after")) {
+    const auto given = [&](const char* option) {
+        return args.Has(option) || args.values.count(option) > 0;
+    };
+    if (given("--before") == given("--after")) {
         throw UsageError(i18n::Tr("cli", "give one of --before and --after"));
     }
-    return args.Has("--before") ? JoinPosition::Before : JoinPosition::After;
+    return given("--before") ? JoinPosition::Before : JoinPosition::After;
 }
 
 // A text joined to every line must leave one line one line, and the list UTF-8 text.
@@ -42,11 +64,11 @@ void CheckJoinedText(const std::string& text) {
 // Each command writes its result in the list's own encoding and line breaks, unless the output
 // options say otherwise.
 int SortCommand(const std::vector<std::string>& words) {
-    const Arguments args = Arguments::Parse(words, kListSyntax);
+    const Arguments args = Arguments::Parse(words, kSortSyntax);
     DecodedList list = ReadListFile(args.positional[0]);
     const bool finalBreak = list.lines.EndsWithBreak();
     SortedList listBox;
-    SortLines(list.lines, listBox);
+    SortLines(list.lines, listBox, args.Has("--natural"));
     WriteList(list.lines, finalBreak, OutputOptions::From(args).Apply(list.format),
               args.Value("-o"));
     return kExitOk;
@@ -62,11 +84,12 @@ int NumberCommand(const std::vector<std::string>& words) {
 }
 
 int JoinCommand(const std::vector<std::string>& words) {
-    const Arguments args = Arguments::Parse(words, kJoinSyntax);
+    const Arguments args = Arguments::Parse(JoinWords(words), JoinSyntax());
     const JoinPosition position = PositionOf(args);
-    CheckJoinedText(args.positional[0]);
-    const DecodedList list = ReadListFile(args.positional[1]);
-    CliHost host({}, args.positional[0], false);
+    const std::string text = args.Value(position == JoinPosition::Before ? "--before" : "--after");
+    CheckJoinedText(text);
+    const DecodedList list = ReadListFile(args.positional[0]);
+    CliHost host({}, text, false);
     const std::optional<FolderList> joined = JoinText(list.lines, position, host);
     WriteList(joined ? *joined : list.lines, list.lines.EndsWithBreak(),
               OutputOptions::From(args).Apply(list.format), args.Value("-o"));

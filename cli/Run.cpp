@@ -21,7 +21,7 @@ const char* const kUsage = QT_TRANSLATE_NOOP(
     "\n"
     "Commands:\n"
     "  create [-p] [--dry-run] LIST DEST  one folder per non-empty line of LIST beneath DEST\n"
-    "  sort LIST [-o OUT]                 the non-empty lines in ascending order\n"
+    "  sort [--natural] LIST [-o OUT]     the non-empty lines in ascending order\n"
     "  number (--before|--after) LIST [-o OUT]\n"
     "                                     each non-empty line's number (0001, ...) joined to it\n"
     "  join (--before|--after) TEXT LIST [-o OUT]\n"
@@ -55,6 +55,7 @@ const char* const kCreateHelp = QT_TRANSLATE_NOOP(
     "- is standard input.\n"
     "\n"
     "  -p, --parents  make DEST, with its parents, when it is missing\n"
+    "  -v, --verbose  name each folder made on standard output\n"
     "      --dry-run  check the list and create nothing, as 'verzano-cli check' does\n"
     "      --help     display this help and exit\n"
     "      --version  output version information and exit\n"
@@ -115,6 +116,8 @@ const char* const kSortHelp = QT_TRANSLATE_NOOP(
     "Writes the non-empty lines of LIST in ascending order, ignoring case, by the collation of\n"
     "the locale (LC_ALL, LC_COLLATE, LANG). A LIST of - is standard input.\n"
     "\n"
+    "  --natural  natural order: numbers (full-width digits too) compare by value,\n"
+    "             so 2 comes before 10\n"
     "  -o OUT     write the result to OUT instead of standard output (- is standard output)\n"
     "  --encoding ENC  write it in ENC: utf-8, utf-8-bom, shift-jis or utf-16le\n"
     "  --eol EOL  end its lines with EOL: lf or crlf\n"
@@ -137,12 +140,12 @@ const char* const kNumberHelp = QT_TRANSLATE_NOOP(
 
 const char* const kJoinHelp = QT_TRANSLATE_NOOP(
     "cli",
-    "Usage: verzano-cli join (--before|--after) [OPTION]... TEXT LIST\n"
+    "Usage: verzano-cli join (--before|--after) TEXT [OPTION]... [LIST]\n"
     "Joins TEXT, exactly as given, to each non-empty line of LIST. TEXT cannot hold a line\n"
-    "break. A LIST of - is standard input.\n"
+    "break. A LIST of - is standard input, as is none when standard input is no terminal.\n"
     "\n"
-    "  --before   put TEXT in front of the line\n"
-    "  --after    put TEXT at the end of the line\n"
+    "  --before TEXT  put TEXT in front of the line\n"
+    "  --after TEXT   put TEXT at the end of the line\n"
     "  -o OUT     write the result to OUT instead of standard output (- is standard output)\n"
     "  --encoding ENC  write it in ENC: utf-8, utf-8-bom, shift-jis or utf-16le\n"
     "  --eol EOL  end its lines with EOL: lf or crlf\n"
@@ -247,7 +250,7 @@ int Dispatch(const std::vector<std::string>& words) {
             continue;
         }
         const std::vector<std::string> rest(words.begin() + 1, words.end());
-        if (AsksFor(rest, "--help")) {
+        if (AsksFor(rest, "--help") || AsksFor(rest, "-h")) {
             return Print(command.help);
         }
         if (AsksFor(rest, "--version")) {

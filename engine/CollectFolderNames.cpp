@@ -1,12 +1,11 @@
 #include "CollectFolderNames.h"
 
+#include "ExcludePattern.h"
 #include "Messages.h"
 #include "rtl/FullPath.h"
 #include "rtl/Strings.h"
 
 #include <QByteArrayView>
-
-#include <fnmatch.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -41,7 +40,8 @@ class SearchDir1Handler {
             listBox_.Add("");
             return;
         }
-        if (LeftOut(Data.FileName)) {
+        const std::string relative = rtl::StringReplace(Name, base, "");
+        if (LeftOut(Data.FileName, relative.starts_with('/') ? relative.substr(1) : relative)) {
             IgnoreSubDir = true;
             return;
         }
@@ -50,7 +50,6 @@ class SearchDir1Handler {
             IgnoreSubDir = true;
             return;
         }
-        const std::string relative = rtl::StringReplace(Name, base, "");
         if (options_.maxDepth >= 0) {
             // "/A/B" is two levels down; beneath the root the names have no leading separator.
             const auto depth = std::count(relative.begin(), relative.end(), '/') +
@@ -64,13 +63,12 @@ class SearchDir1Handler {
         listBox_.Add(relative);
     }
 
-    bool LeftOut(const std::string& name) const {
+    bool LeftOut(const std::string& name, const std::string& path) const {
         if (options_.noHidden && name.starts_with('.')) {
             return true;
         }
-        return std::any_of(
-            options_.excludes.begin(), options_.excludes.end(),
-            [&](const std::string& glob) { return ::fnmatch(glob.c_str(), name.c_str(), 0) == 0; });
+        return std::any_of(options_.excludes.begin(), options_.excludes.end(),
+                           [&](const std::string& glob) { return ExcludeMatches(glob, path); });
     }
 
     components::TSearchDir& searchDir_;

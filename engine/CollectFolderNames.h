@@ -29,7 +29,7 @@ inline constexpr std::string_view kCollectBrowseTitle = "フォルダ名の取�
 struct CollectOptions {
     int maxDepth = -1;                  // levels beneath the picked folder to list; -1 for all
     bool noHidden = false;              // leave out names starting with "." and what is beneath
-    std::vector<std::string> excludes;  // leave out names matching a glob, and what is beneath
+    std::vector<std::string> excludes;  // leave out what ExcludeMatches, and what is beneath
 };
 bool CollectFolderNames(FolderList& lines, SortedList& listBox, components::TSearchDir& searchDir,
                         Host& host, const CollectOptions& options = {});

@@ -61,7 +61,8 @@ CreationResult CreateFolders(const FolderList& lines, Host& host, const std::str
         journal = RunJournal::Start(journalFolder, result.destination, result.journalError);
         result.journal = journal ? journal->Number() : 0;
     }
-    const rtl::MadeNote note = [&journal](const std::string& folder) {
+    const rtl::MadeNote note = [&journal, &host](const std::string& folder) {
+        host.FolderMade(folder);
         if (journal) {
             journal->Record(folder);
         }

@@ -4,14 +4,13 @@
 
 #include <algorithm>
 #include <charconv>
-#include <limits>
 #include <optional>
 
 namespace verzano {
 
 namespace {
 
-constexpr std::uint64_t kSaturated = std::numeric_limits<std::uint64_t>::max();
+constexpr std::uint64_t kSaturated = Expansion::kSaturated;
 
 std::uint64_t SaturatingMultiply(std::uint64_t a, std::uint64_t b) {
     return b != 0 && a > kSaturated / b ? kSaturated : a * b;
@@ -87,7 +86,7 @@ std::optional<End> ParseEnd(std::string_view text) {
     const bool fullWidth = s[0].unicode() >= kFullZero && s[0].unicode() < kFullZero + 10;
     const char16_t zero = fullWidth ? kFullZero : u'0';
     // Eighteen digits keep every step of a range inside 64 bits; more are a number all the same,
-    // one no range can use (value -1).
+    // one too large for a range (value -1).
     const bool tooLong = s.size() > 18;
     std::int64_t value = 0;
     for (const QChar ch : s) {
@@ -112,6 +111,37 @@ std::uint64_t Expansion::Range::Size() const {
     const std::uint64_t span = first <= last ? static_cast<std::uint64_t>(last - first)
                                              : static_cast<std::uint64_t>(first - last);
     return span / static_cast<std::uint64_t>(step) + 1;
+}
+
+std::uint64_t Expansion::Range::Bytes() const {
+    const std::uint64_t size = Size();
+    const std::uint64_t unit = fullWidth ? 3 : 1;
+    if (letters) {
+        return SaturatingMultiply(size, unit);
+    }
+    // The values as an ascending run from `low`, counted by how many digits they take.
+    const auto s = static_cast<std::uint64_t>(step);
+    const std::uint64_t from = first <= last ? static_cast<std::uint64_t>(first)
+                                             : static_cast<std::uint64_t>(first) - (size - 1) * s;
+    const std::uint64_t to = from + (size - 1) * s;
+    std::uint64_t bytes = 0;
+    std::uint64_t bottom = 0;
+    std::uint64_t top = 9;
+    for (std::uint64_t digits = 1; bottom <= to; ++digits) {
+        if (top >= from) {
+            // The run's terms within [bottom, top].
+            const std::uint64_t firstIndex = bottom <= from ? 0 : (bottom - from + s - 1) / s;
+            const std::uint64_t lastIndex = std::min(size - 1, (top - from) / s);
+            if (firstIndex <= lastIndex) {
+                const std::uint64_t length = std::max<std::uint64_t>(digits, width) * unit;
+                bytes =
+                    SaturatingAdd(bytes, SaturatingMultiply(lastIndex - firstIndex + 1, length));
+            }
+        }
+        bottom = top + 1;
+        top = top * 10 + 9;
+    }
+    return bytes;
 }
 
 void Expansion::Range::Append(std::string& out, std::uint64_t index) const {
@@ -212,8 +242,12 @@ void Expansion::ParseLine(int number, std::string_view text) {
                 to = ParseEnd(right);
             }
             if (from && to) {
-                if (from->kind != to->kind || from->fullWidth != to->fullWidth || from->value < 0 ||
-                    to->value < 0 || !stepValid) {
+                if (from->kind == End::Kind::Number && to->kind == End::Kind::Number &&
+                    (from->value < 0 || to->value < 0)) {
+                    fault = ListProblem::Kind::RangeTooLarge;
+                    break;
+                }
+                if (from->kind != to->kind || from->fullWidth != to->fullWidth || !stepValid) {
                     fault = ListProblem::Kind::BadRange;
                     break;
                 }
@@ -254,17 +288,35 @@ void Expansion::ParseLine(int number, std::string_view text) {
     }
     line.pieces.push_back({std::move(literal), {}, false});
 
+    // Each group's values appear in count / values of the lines; the plain text and the line
+    // break in all of them.
     std::uint64_t count = 1;
+    std::uint64_t plain = 1;
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> groups;  // values, their bytes
     for (const Piece& piece : line.pieces) {
         if (piece.isGroup) {
             std::uint64_t values = 0;
+            std::uint64_t bytes = 0;
             for (const Item& item : piece.group) {
                 values = SaturatingAdd(values, item.Size());
+                bytes = SaturatingAdd(bytes, item.Bytes());
             }
             count = SaturatingMultiply(count, values);
+            groups.emplace_back(values, bytes);
+        } else {
+            plain += piece.text.size();
         }
     }
+    std::uint64_t bytes = SaturatingMultiply(count, plain);
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        std::uint64_t others = 1;
+        for (std::size_t h = 0; h < groups.size(); ++h) {
+            others = h == g ? others : SaturatingMultiply(others, groups[h].first);
+        }
+        bytes = SaturatingAdd(bytes, SaturatingMultiply(groups[g].second, others));
+    }
     count_ = SaturatingAdd(count_, count);
+    bytes_ = SaturatingAdd(bytes_, bytes);
     lines_.push_back(std::move(line));
 }
 

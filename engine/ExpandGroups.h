@@ -24,8 +24,11 @@ class Expansion {
   public:
     explicit Expansion(const FolderList& lines);
 
-    // How many lines the expansion gives (at most UINT64_MAX).
+    // How many lines the expansion gives, and how many bytes they hold with a line break each,
+    // weighed without expanding; a figure that does not fit in 64 bits is kSaturated.
+    static constexpr std::uint64_t kSaturated = UINT64_MAX;
     std::uint64_t Count() const { return count_; }
+    std::uint64_t Bytes() const { return bytes_; }
     const std::vector<ListProblem>& Problems() const { return problems_; }
 
     // Hands every resulting line to `sink`, in order; the view lasts until the next call.
@@ -41,6 +44,7 @@ class Expansion {
         bool letters = false;    // values are letters, not numbers
         bool fullWidth = false;  // written with full-width characters
         std::uint64_t Size() const;
+        std::uint64_t Bytes() const;  // of all its values together
         void Append(std::string& out, std::uint64_t index) const;
     };
     struct Item {
@@ -48,6 +52,7 @@ class Expansion {
         Range range;
         bool isRange = false;
         std::uint64_t Size() const { return isRange ? range.Size() : 1; }
+        std::uint64_t Bytes() const { return isRange ? range.Bytes() : literal.size(); }
     };
     // A piece of a line: plain text, or a group of items.
     struct Piece {
@@ -66,6 +71,7 @@ class Expansion {
     std::vector<Line> lines_;
     std::vector<ListProblem> problems_;
     std::uint64_t count_ = 0;
+    std::uint64_t bytes_ = 0;
 };
 
 }  // namespace verzano

@@ -36,6 +36,8 @@ class Host {
     virtual void OpenFolder(const std::string& folder) = 0;
     // Asked by a long run between steps: true ends it there.
     virtual bool StopRequested() { return false; }
+    // Told by a creation run of each folder it made itself, parents first.
+    virtual void FolderMade(const std::string& /*folder*/) {}
 };
 
 }  // namespace verzano

@@ -12,10 +12,12 @@ struct ListProblem {
         Nested,         // "{" inside a group
         EmptyGroup,     // "{}" or an empty alternative
         NotAGroup,      // one item that is no range: nothing to choose between
-        BadRange,       // ends of different kinds, a step of 0, too many digits
+        BadRange,       // ends of different kinds, a step of 0
+        RangeTooLarge,  // an end of more digits than a range can count
         MixedIndent,    // tabs in a file indented with blanks, or the other way round
         UnevenIndent,   // an indent that is no whole number of the file's indent unit
         IndentTooDeep,  // more than one level below the line before
+        BadLevel,       // a level ".", ".." or holding a separator
     };
     int line = 0;
     Kind kind{};

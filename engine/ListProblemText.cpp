@@ -23,12 +23,17 @@ std::string ProblemReason(ListProblem::Kind kind) {
             return i18n::Tr("ListProblem", "neither a range nor alternatives");
         case Kind::BadRange:
             return i18n::Tr("ListProblem", "the ends of the range do not match, or the step is 0");
+        case Kind::RangeTooLarge:
+            return i18n::Tr("ListProblem", "a number too large for a range (18 digits at most)");
         case Kind::MixedIndent:
             return i18n::Tr("ListProblem", "tabs and blanks mixed in the indent");
         case Kind::UnevenIndent:
             return i18n::Tr("ListProblem", "the indent is not a whole number of indent steps");
         case Kind::IndentTooDeep:
             return i18n::Tr("ListProblem", "indented more than one step below the line before");
+        case Kind::BadLevel:
+            return i18n::Tr("ListProblem",
+                            "a folder named \".\" or \"..\", or a name holding / or \\");
     }
     return {};
 }

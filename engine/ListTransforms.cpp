@@ -36,10 +36,11 @@ FolderList JoinEach(const FolderList& lines, JoinPosition position, std::size_t 
 
 }  // namespace
 
-void SortLines(FolderList& lines, SortedList& listBox) {
+void SortLines(FolderList& lines, SortedList& listBox, bool natural) {
     const auto count = static_cast<std::size_t>(lines.Count());
     const std::size_t bytes = lines.TextBytes();
     listBox.Clear();
+    listBox.SetNaturalOrder(natural);
     listBox.Reserve(count, bytes);
     for (int i = 0; i < lines.Count(); ++i) {
         listBox.Add(lines.Line(i));

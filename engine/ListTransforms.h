@@ -12,8 +12,9 @@ namespace verzano {
 enum class JoinPosition { Before, After };
 
 // The non-empty lines in ascending order of the sorted list, which is emptied first and afterwards
-// still holds every former line, the empty ones included.
-void SortLines(FolderList& lines, SortedList& listBox);
+// still holds every former line, the empty ones included; in natural order when `natural`
+// (the list is left in that order).
+void SortLines(FolderList& lines, SortedList& listBox, bool natural = false);
 
 // The joins read the list and give the joined one, leaving `lines` as they are: the window keeps
 // the old list for undo, and nobody pays for a copy.

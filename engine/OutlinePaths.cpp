@@ -18,6 +18,7 @@ struct Node {
     int line;  // from 1
     int depth;
     QString name;
+    bool path = false;  // a tree's root, which may name several levels ("2027/企画")
 };
 
 QString Q(std::string_view text) {
@@ -68,12 +69,25 @@ std::vector<Node> ReadTree(const std::vector<std::pair<int, QString>>& lines,
     std::vector<Node> nodes;
     bool rooted = false;
     bool first = true;
+    // `tree -f` writes each entry as its parent's entry, a separator and its name ("./a/b"); the
+    // drawn entries by depth, the root first, let that prefix come off.
+    QStringList drawn{QStringLiteral(".")};
     for (const auto& [number, text] : lines) {
         if (const auto branch = TreeLine(text)) {
-            nodes.push_back({number, branch->first + (rooted ? 1 : 0), branch->second});
+            const int depth = branch->first;
+            QString name = branch->second;
+            if (depth < drawn.size()) {
+                drawn.resize(depth + 1);
+                if (name.startsWith(drawn[depth] + u'/')) {
+                    name.remove(0, drawn[depth].size() + 1);
+                }
+                drawn.push_back(branch->second);
+            }
+            nodes.push_back({number, depth + (rooted ? 1 : 0), name});
         } else if (first) {
+            drawn = {text.trimmed()};
             if (text.trimmed() != QStringLiteral(".")) {
-                nodes.push_back({number, 0, text});
+                nodes.push_back({number, 0, text, true});
                 rooted = true;
             }
         } else if (!IsTreeSummary(text)) {
@@ -133,6 +147,19 @@ std::vector<Node> ReadIndented(const std::vector<std::pair<int, QString>>& lines
     return nodes;
 }
 
+// A name that would not stay one folder beneath its parent: "." and ".." would land elsewhere,
+// a separator would make more levels than the outline shows.
+bool IsBadLevel(const QString& name, bool path) {
+    const auto bad = [](QStringView level) {
+        return level.isEmpty() || level == u"." || level == u".." || level.contains(u'\\');
+    };
+    if (!path) {
+        return bad(name) || name.contains(u'/');
+    }
+    const QStringList levels = name.split(u'/');
+    return std::any_of(levels.begin(), levels.end(), bad);
+}
+
 }  // namespace
 
 OutlineResult OutlineToPaths(const FolderList& lines) {
@@ -162,8 +189,17 @@ OutlineResult OutlineToPaths(const FolderList& lines) {
                 {node.line, Kind::IndentTooDeep, Q(lines.Line(node.line - 1)).toStdString()});
             continue;
         }
+        // "2027/" marks a folder, as `tree -F` and many sketches write it.
+        QString name = node.name;
+        if (name.size() > 1 && name.endsWith(u'/')) {
+            name.chop(1);
+        }
+        if (IsBadLevel(name, node.path)) {
+            result.problems.push_back(
+                {node.line, Kind::BadLevel, Q(lines.Line(node.line - 1)).toStdString()});
+        }
         parents.resize(node.depth);
-        parents.push_back(node.name);
+        parents.push_back(name);
         result.paths.Append(parents.join(u'/').toStdString());
     }
     if (!result.problems.empty()) {

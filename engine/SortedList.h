@@ -17,11 +17,16 @@ namespace verzano {
 //
 // Items are kept as UTF-16 in one buffer (what the collator compares) and ordered lazily, on the
 // first read after a change: adding n strings and reading them back costs one O(n log n) sort.
+//
+// In natural order, runs of digits (full-width ones too) compare by their value within the same
+// collation: "資料2" before "資料10", "2月" before "10月".
 class SortedList {
   public:
     explicit SortedList(const QLocale& locale = i18n::CollationLocale());
 
+    // Empties the list and puts it back in plain order.
     void Clear();
+    void SetNaturalOrder(bool natural);
     // Room for `count` more items of `utf8Bytes` bytes in all; a hint that saves regrowing.
     void Reserve(std::size_t count, std::size_t utf8Bytes);
     void Add(std::string_view utf8);
@@ -39,6 +44,7 @@ class SortedList {
     QStringView View(const Span& s) const;
 
     QCollator collator_;
+    bool natural_ = false;
     std::u16string buffer_;
     mutable std::vector<Span> spans_;
     mutable bool ordered_ = true;

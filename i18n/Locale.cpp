@@ -1,6 +1,7 @@
 #include "Locale.h"
 
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 namespace verzano::i18n {
@@ -26,9 +27,27 @@ std::string LocaleName(const char* category) {
 }
 
 Language LanguageOfLocale() {
+    const auto languageOf = [](std::string_view name) -> std::optional<Language> {
+        const std::string_view language = name.substr(0, name.find_first_of("_.@"));
+        return language == "ja"   ? std::optional(Language::Japanese)
+               : language == "en" ? std::optional(Language::English)
+                                  : std::nullopt;
+    };
     const std::string name = LocaleName("LC_MESSAGES");
-    const std::string_view language = std::string_view(name).substr(0, name.find_first_of("_.@"));
-    return language == "ja" ? Language::Japanese : Language::English;
+    // LANGUAGE's list of preferences comes first, as gettext takes it, except in the C locale,
+    // which asks for the untranslated messages.
+    const char* preferences = std::getenv("LANGUAGE");
+    if (preferences && !IsCLocale(name)) {
+        std::string_view rest = preferences;
+        while (!rest.empty()) {
+            const std::size_t colon = rest.find(':');
+            if (const auto language = languageOf(rest.substr(0, colon))) {
+                return *language;
+            }
+            rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+        }
+    }
+    return languageOf(name).value_or(Language::English);
 }
 
 QLocale CollationLocale() {

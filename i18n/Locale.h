@@ -14,7 +14,8 @@ enum class Language { English, Japanese };
 // LC_ALL, the category's own variable and LANG that is set and not empty; empty when none is.
 std::string LocaleName(const char* category);
 
-// The language of messages the locale asks for: Japanese for a "ja" locale, English otherwise.
+// The language of messages the locale asks for: the first Japanese or English one in LANGUAGE's
+// list ("fr:ja:en"), unless the locale is C; else Japanese for a "ja" locale, English otherwise.
 Language LanguageOfLocale();
 
 // The locale whose collation orders lists (LC_COLLATE); "C", "POSIX" or none is the C locale.

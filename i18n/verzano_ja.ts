@@ -43,6 +43,14 @@
         <source>and %1 more</source>
         <translation>ほか %1 件</translation>
     </message>
+    <message>
+        <source>a number too large for a range (18 digits at most)</source>
+        <translation>範囲には大きすぎる数です (18 桁まで)</translation>
+    </message>
+    <message>
+        <source>a folder named &quot;.&quot; or &quot;..&quot;, or a name holding / or \</source>
+        <translation>「.」や「..」という名前、または / か \ を含む名前です</translation>
+    </message>
 </context>
 <context>
     <name>cli</name>
@@ -115,6 +123,8 @@
 Writes the non-empty lines of LIST in ascending order, ignoring case, by the collation of
 the locale (LC_ALL, LC_COLLATE, LANG). A LIST of - is standard input.
 
+  --natural  natural order: numbers (full-width digits too) compare by value,
+             so 2 comes before 10
   -o OUT     write the result to OUT instead of standard output (- is standard output)
   --encoding ENC  write it in ENC: utf-8, utf-8-bom, shift-jis or utf-16le
   --eol EOL  end its lines with EOL: lf or crlf
@@ -125,6 +135,7 @@ the locale (LC_ALL, LC_COLLATE, LANG). A LIST of - is standard input.
 LIST の空でない行を、ロケール (LC_ALL、LC_COLLATE、LANG) の照合順序で、大文字と小文字を
 区別せずに昇順に並べて書きます。LIST の - は標準入力です。
 
+  --natural  自然順: 数 (全角数字も) をその大きさで比べ、2 を 10 より前にする
   -o OUT     結果を標準出力ではなく OUT に書く (- は標準出力)
   --encoding ENC  結果を ENC で書く: utf-8、utf-8-bom、shift-jis、utf-16le
   --eol EOL  結果の改行を EOL にする: lf か crlf
@@ -159,24 +170,24 @@ LIST の空でない各行に、その行番号を 4 桁以上で (0001、0002�
 </translation>
     </message>
     <message>
-        <source>Usage: verzano-cli join (--before|--after) [OPTION]... TEXT LIST
+        <source>Usage: verzano-cli join (--before|--after) TEXT [OPTION]... [LIST]
 Joins TEXT, exactly as given, to each non-empty line of LIST. TEXT cannot hold a line
-break. A LIST of - is standard input.
+break. A LIST of - is standard input, as is none when standard input is no terminal.
 
-  --before   put TEXT in front of the line
-  --after    put TEXT at the end of the line
+  --before TEXT  put TEXT in front of the line
+  --after TEXT   put TEXT at the end of the line
   -o OUT     write the result to OUT instead of standard output (- is standard output)
   --encoding ENC  write it in ENC: utf-8, utf-8-bom, shift-jis or utf-16le
   --eol EOL  end its lines with EOL: lf or crlf
   --help     display this help and exit
   --version  output version information and exit
 </source>
-        <translation>使い方: verzano-cli join (--before|--after) [OPTION]... TEXT LIST
+        <translation>使い方: verzano-cli join (--before|--after) TEXT [OPTION]... [LIST]
 LIST の空でない各行に TEXT を書かれたとおりに結合します。TEXT に改行は含められません。
-LIST の - は標準入力です。
+LIST の - は標準入力です。LIST を省くと、標準入力が端末でなければ標準入力を読みます。
 
-  --before   TEXT を行の前に付ける
-  --after    TEXT を行の後に付ける
+  --before TEXT  TEXT を行の前に付ける
+  --after TEXT   TEXT を行の後に付ける
   -o OUT     結果を標準出力ではなく OUT に書く (- は標準出力)
   --encoding ENC  結果を ENC で書く: utf-8、utf-8-bom、shift-jis、utf-16le
   --eol EOL  結果の改行を EOL にする: lf か crlf
@@ -312,7 +323,7 @@ Creates folders from a list of relative paths, one per line, and builds such lis
 
 Commands:
   create [-p] [--dry-run] LIST DEST  one folder per non-empty line of LIST beneath DEST
-  sort LIST [-o OUT]                 the non-empty lines in ascending order
+  sort [--natural] LIST [-o OUT]     the non-empty lines in ascending order
   number (--before|--after) LIST [-o OUT]
                                      each non-empty line&apos;s number (0001, ...) joined to it
   join (--before|--after) TEXT LIST [-o OUT]
@@ -342,7 +353,7 @@ hold, 2 bad arguments or a file that cannot be read or written.
 
 コマンド:
   create [-p] [--dry-run] LIST DEST  LIST の空でない行ごとに DEST の下へフォルダを作成
-  sort LIST [-o OUT]                 空でない行を昇順に並べ替え
+  sort [--natural] LIST [-o OUT]     空でない行を昇順に並べ替え
   number (--before|--after) LIST [-o OUT]
                                      空でない各行にその行番号 (0001, ...) を結合
   join (--before|--after) TEXT LIST [-o OUT]
@@ -376,6 +387,7 @@ A line that would climb above DEST, or that holds a NUL character, is refused. A
 - is standard input.
 
   -p, --parents  make DEST, with its parents, when it is missing
+  -v, --verbose  name each folder made on standard output
       --dry-run  check the list and create nothing, as &apos;verzano-cli check&apos; does
       --help     display this help and exit
       --version  output version information and exit
@@ -393,6 +405,7 @@ LIST の空でない行ごとに、フォルダ DEST の下へフォルダを 1 
 DEST より上を指す行と NUL 文字を含む行は拒否します。LIST の - は標準入力です。
 
   -p, --parents  DEST がなければ上位フォルダとともに作成
+  -v, --verbose  作成したフォルダを 1 つずつ標準出力に書く
       --dry-run  一覧を確認するだけで何も作成しない (&apos;verzano-cli check&apos; と同じ)
       --help     この使い方を表示して終了
       --version  バージョン情報を表示して終了
@@ -504,6 +517,18 @@ or moved, or there is no run to take back, 2 bad arguments or an unknown RUN.
     <message>
         <source>empty %1</source>
         <translation>%1 が空です</translation>
+    </message>
+    <message>
+        <source>the expansion gives more than %1 lines, too many to make</source>
+        <translation>展開すると %1 行を超え、多すぎるため作れません</translation>
+    </message>
+    <message>
+        <source>the expansion takes more than %1 bytes (%2 MiB), too many to make</source>
+        <translation>展開すると %1 バイト (%2 MiB) を超え、多すぎるため作れません</translation>
+    </message>
+    <message>
+        <source>created folder %1</source>
+        <translation>フォルダ %1 を作成しました</translation>
     </message>
 </context>
 <context>

@@ -275,6 +275,12 @@ void TMainForm1::S2Click() {
     edit.Commit();
 }
 
+void TMainForm1::NaturalSort1Click() {
+    ListEdit edit(*Memo1);
+    listBoxModel_->Modify([&edit](SortedList& items) { SortLines(edit.Lines(), items, true); });
+    edit.Commit();
+}
+
 void TMainForm1::JoinNumbers(JoinPosition position) {
     Memo1->ReplaceLines(JoinSerialNumbers(Memo1->Lines(), position), Memo1->FinalBreak());
 }

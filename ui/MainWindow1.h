@@ -73,6 +73,7 @@ class TMainForm1 : public QMainWindow {
     QAction* G1;
     QAction* N7;
     QAction* S2;
+    QAction* NaturalSort1;
     QAction* N9;
     QMenu* N8;
     QAction* F2;
@@ -141,6 +142,7 @@ class TMainForm1 : public QMainWindow {
     void G1Click();
     void CollectOptions1Click();
     void S2Click();
+    void NaturalSort1Click();
     void F1Click();
     void B1Click();
     void F2Click();

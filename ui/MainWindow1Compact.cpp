@@ -14,6 +14,8 @@ namespace {
 // could not hold it.
 constexpr std::uint64_t kAskAbove = 100'000;
 constexpr std::uint64_t kCeiling = 20'000'000;
+// The editor holds the whole expansion; a long line times a large range would not fit.
+constexpr std::uint64_t kByteCeiling = std::uint64_t{1} << 30;
 
 struct LineSpan {
     int first;
@@ -68,9 +70,19 @@ void TMainForm1::Expand1Click() {
     const LineSpan span = SelectedLines(*Memo1);
     const Expansion expansion(Part(Memo1->Lines(), span));
     const std::uint64_t count = expansion.Count();
+    if (count == Expansion::kSaturated) {
+        dialogs_.ShowMessage(Text("展開すると ") + std::to_string(count - 1) +
+                             " 行を超え、多すぎるため展開しません。");
+        return;
+    }
     if (count > kCeiling) {
         dialogs_.ShowMessage(Text("展開すると ") + std::to_string(count) +
                              " 行になり、多すぎるため展開しません。");
+        return;
+    }
+    if (expansion.Bytes() > kByteCeiling) {
+        dialogs_.ShowMessage(Text("展開すると ") + std::to_string(kByteCeiling >> 20) +
+                             " MiB を超え、多すぎるため展開しません。");
         return;
     }
     if (count > kAskAbove && dialogs_.Confirm(Text("展開すると ") + std::to_string(count) +

@@ -162,6 +162,8 @@ void TMainForm1::BuildMenus() {
              "深さや除外する名前を指定してフォルダ名を取得", &TMainForm1::CollectOptions1Click);
     N7 = AddSeparator(O1, "N7");
     S2 = item(O1, "S2", "昇順に並べ替え(&S)", none, "昇順に並べ替え", &TMainForm1::S2Click);
+    NaturalSort1 = item(O1, "NaturalSort1", "自然順で並べ替え(&M)", none,
+                        "番号を数の大きさで比べて並べ替え", &TMainForm1::NaturalSort1Click);
     N9 = AddSeparator(O1, "N9");
     N8 = AddSubmenu(O1, "N8", "連番数字<4桁>の結合(&N)", "連番数字<4桁>の結合");
     F2 = item(N8, "F2", "前に(&F)", none, "前に", &TMainForm1::F2Click);

@@ -210,6 +210,60 @@ TEST(CliTransforms, RewriteTheListKeepingItsLineBreaks) {
     }
 }
 
+TEST(CliCreate, VerboseNamesEachFolderMadeParentsFirst) {
+    TempDir dir;
+    dir.MakeDirs("dest/old");
+    const std::string dest = dir / "dest";
+    for (const char* flag : {"-v", "--verbose"}) {
+        std::filesystem::remove_all(dest + "/a");
+        std::filesystem::remove_all(dest + "/old/x");
+        const ProcessResult r = Cli({"create", flag, "-", dest}, kEnglish, "a/b\nold\na\nold/x\n");
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.out, "verzano-cli: created folder '" + dest + "/a'\n" +
+                             "verzano-cli: created folder '" + dest + "/a/b'\n" +
+                             "verzano-cli: created folder '" + dest + "/old/x'\n")
+            << flag;
+    }
+    // Without it, nothing on standard output.
+    std::filesystem::remove_all(dest + "/a");
+    EXPECT_EQ(Cli({"create", "-", dest}, kEnglish, "a\n").out, "");
+}
+
+TEST(CliStreams, AnOmittedListIsStandardInputUnlessThatIsATerminal) {
+    TempDir dir;
+    dir.MakeDirs("dest");
+    const struct {
+        std::vector<std::string> args;
+        std::string out;
+    } cases[] = {
+        {{"sort"}, "a1\nb{1-2}\n"},
+        {{"sort", "--natural", "-o", "-"}, "a1\nb{1-2}\n"},
+        {{"number", "--after"}, "b{1-2}0001\na10002\n"},
+        {{"join", "--after", "_v2"}, "b{1-2}_v2\na1_v2\n"},
+        {{"join", "--after=_v2"}, "b{1-2}_v2\na1_v2\n"},
+        {{"join", "--before", ""}, "b{1-2}\na1\n"},
+        {{"join", "_v2", "-", "--after"}, "b{1-2}_v2\na1_v2\n"},
+        {{"expand"}, "b1\nb2\na1\n"},
+        {{"outline"}, "b{1-2}\na1\n"},
+        {{"check", dir / "dest"}, "1\tnew\t-\t-\tb{1-2}\n2\tnew\t-\t-\ta1\n"},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult r = Cli(c.args, kEnglish, "b{1-2}\na1\n");
+        EXPECT_EQ(r.exitCode, 0) << c.args[0] << r.err;
+        EXPECT_EQ(r.out, c.out) << c.args[0];
+    }
+    // create's LIST never: DEST is required, and "-" says where the list comes from.
+    EXPECT_EQ(FirstLine(Cli({"create", dir / "dest"}, kEnglish, "a\n").err),
+              "verzano-cli: missing DEST");
+    // On a terminal the list is missing, as a typo rather than an endless wait.
+    const std::string typescript = dir / "typescript";
+    const ProcessResult terminal = RunProcess(
+        {"/usr/bin/script", "-qec", VERZANO_CLI " sort", typescript},
+        ProcessOptions{.input = "", .environment = {{"LC_ALL", kEnglish}, {"LANGUAGE", {}}}});
+    EXPECT_EQ(terminal.exitCode, 2);
+    EXPECT_NE(terminal.out.find("missing LIST"), std::string::npos) << terminal.out;
+}
+
 TEST(CliStreams, DashIsStandardInputForAListAndStandardOutputForOut) {
     TempDir dir;
     dir.MakeDirs("dest");
@@ -256,7 +310,7 @@ TEST(CliHelp, EveryCommandHasItsUsageAndTheVersion) {
          "使い方: verzano-cli number (--before|--after) [OPTION]... LIST"},
         {{"join", "--help"},
          kEnglish,
-         "Usage: verzano-cli join (--before|--after) [OPTION]... TEXT LIST"},
+         "Usage: verzano-cli join (--before|--after) TEXT [OPTION]... [LIST]"},
         {{"collect", "--help"}, kJapanese, "使い方: verzano-cli collect [OPTION]... DIR"},
         {{"--version"}, kEnglish, "verzano-cli (Verzano) " VERZANO_VERSION},
         {{"sort", "--version"}, kJapanese, "verzano-cli (Verzano) " VERZANO_VERSION},
@@ -283,7 +337,6 @@ TEST(CliErrors, AUsageErrorIsOneLineAndAPointerToHelp) {
         {{}, "missing COMMAND", "COMMAND がありません"},
         {{"frobnicate"}, "unknown command 'frobnicate'", "不明なコマンド 'frobnicate' です"},
         {{"--bogus"}, "unrecognized option '--bogus'", "認識できないオプション '--bogus' です"},
-        {{"sort"}, "missing LIST", "LIST がありません"},
         {{"sort", list, "--bogus"},
          "unrecognized option '--bogus'",
          "認識できないオプション '--bogus' です"},
@@ -299,7 +352,9 @@ TEST(CliErrors, AUsageErrorIsOneLineAndAPointerToHelp) {
         {{"number", "--before", "--after", list},
          "give one of --before and --after",
          "--before と --after のどちらか一方を指定してください"},
-        {{"join", "--before", list}, "missing LIST", "LIST がありません"},
+        {{"join", "--before"},
+         "option '--before' requires an argument",
+         "オプション '--before' には引数が必要です"},
         {{"join", "--after", "a\nb", list},
          "TEXT holds a line break",
          "TEXT に改行が含まれています"},
@@ -413,7 +468,7 @@ TEST(CliErrors, ARuntimeErrorSaysWhatFailedAndWhy) {
               "verzano-cli: cannot open 'a\\x1B[2Jb'\\''c': No such file or directory\n");
 }
 
-TEST(CliLocale, TheLanguageComesFromLcAllThenLcMessagesThenLang) {
+TEST(CliLocale, TheLanguageComesFromLanguageThenLcAllThenLcMessagesThenLang) {
     const struct {
         std::map<std::string, std::optional<std::string>> environment;
         const char* message;
@@ -424,10 +479,18 @@ TEST(CliLocale, TheLanguageComesFromLcAllThenLcMessagesThenLang) {
         {{{"LC_ALL", {}}, {"LC_MESSAGES", "ja_JP.UTF-8"}, {"LANG", "C"}}, "COMMAND がありません"},
         {{{"LC_ALL", ""}, {"LC_MESSAGES", {}}, {"LANG", "ja_JP.UTF-8"}}, "COMMAND がありません"},
         {{{"LC_ALL", {}}, {"LC_MESSAGES", {}}, {"LANG", {}}}, "missing COMMAND"},
+        {{{"LANGUAGE", "ja"}, {"LC_ALL", "en_US.UTF-8"}}, "COMMAND がありません"},
+        {{{"LANGUAGE", "fr:de_DE:ja_JP:en"}, {"LANG", "en_US.UTF-8"}}, "COMMAND がありません"},
+        {{{"LANGUAGE", "en:ja"}, {"LANG", "ja_JP.UTF-8"}}, "missing COMMAND"},
+        {{{"LANGUAGE", "fr"}, {"LANG", "ja_JP.UTF-8"}}, "COMMAND がありません"},
+        {{{"LANGUAGE", "ja"}, {"LC_ALL", "C"}}, "missing COMMAND"},
     };
     for (const auto& c : cases) {
         ProcessOptions options;
-        options.environment = c.environment;
+        options.environment = {{"LANGUAGE", {}}, {"LC_ALL", {}}, {"LC_MESSAGES", {}}, {"LANG", {}}};
+        for (const auto& [variable, value] : c.environment) {
+            options.environment[variable] = value;
+        }
         const ProcessResult r = RunProcess({VERZANO_CLI}, options);
         EXPECT_EQ(FirstLine(r.err), "verzano-cli: "s + c.message);
     }

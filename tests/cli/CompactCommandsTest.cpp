@@ -56,6 +56,28 @@ TEST(CliExpand, TheGuardAndInvalidGroupsFailWithStatusOne) {
     EXPECT_EQ(Cli({"expand", "--max", "many", odd}).exitCode, 2);
 }
 
+TEST(CliExpand, RefusesWhatWouldNotFitBeforeMakingIt) {
+    TempDir dir;
+    const struct {
+        const char* name;
+        std::string list;
+        const char* says;
+    } cases[] = {
+        // 100,000 lines within --max, but each 100 KB long: 10 GB.
+        {"bytes", std::string(100'000, 'x') + "{1-100000}\n", "more than 1073741824 bytes"},
+        {"lines past counting", "{1-100000}{1-100000}{1-100000}{1-100000}\n",
+         "more than 18446744073709551614 lines"},
+    };
+    for (const auto& c : cases) {
+        const std::string list = dir.WriteFile("list.txt", c.list);
+        const ProcessResult r = Cli({"expand", "--max", "18446744073709551615", list});
+        EXPECT_EQ(r.exitCode, 1) << c.name << r.err;
+        EXPECT_EQ(r.out, "") << c.name;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << c.name << r.err;
+        EXPECT_EQ(r.err.find("18446744073709551615"), std::string::npos) << c.name << r.err;
+    }
+}
+
 TEST(CliOutline, PathsOrNothingWhenAnIndentDoesNotFit) {
     TempDir dir;
     const std::string tree =
@@ -69,5 +91,11 @@ TEST(CliOutline, PathsOrNothingWhenAnIndentDoesNotFit) {
     r = Cli({"outline", uneven, "-o", out});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.err.find("3"), std::string::npos);
+    EXPECT_EQ(ReadFile(out), "kept\n");
+
+    const std::string up = dir.WriteFile("up.txt", "2027\n\t..\n\t\t企画\n");
+    r = Cli({"outline", up, "-o", out});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("line 2"), std::string::npos) << r.err;
     EXPECT_EQ(ReadFile(out), "kept\n");
 }

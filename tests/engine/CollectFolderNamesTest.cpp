@@ -1,4 +1,5 @@
 #include "CollectFolderNames.h"
+#include "ExcludePattern.h"
 #include "Language.h"
 #include "Lines.h"
 #include "ListTransforms.h"
@@ -240,10 +241,47 @@ TEST(CollectFolderNames, OptionsLeaveOutDepthsHiddenNamesAndPatternsWithWhatIsBe
          {-1, false, {"node_*", "*.bak", "a1"}},
          {"/.git", "/.git/objects", "/A", "/B", "/B/.cache"}},
         {"depth 0", {0, false, {}}, {}},
+        {"paths",
+         {-1, false, {"A/a1", "*/.cache", "/x", "**/objects"}},
+         {"/.git", "/A", "/B", "/C.bak", "/C.bak/keep", "/node_modules", "/node_modules/x"}},
     };
     for (const auto& c : cases) {
         Window w;
         EXPECT_EQ(w.Collect(dir / "T", c.options), c.names) << c.name;
         EXPECT_TRUE(w.complete) << c.name;
+    }
+}
+
+TEST(CollectFolderNames, PatternsWithASeparatorMatchThePathNamesAnyLevel) {
+    const struct {
+        const char* pattern;
+        const char* path;
+        bool matches;
+    } cases[] = {
+        {"node_modules", "a/b/node_modules", true},
+        {"*.bak", "x.bak", true},
+        {"a/node_modules", "a/node_modules", true},
+        {"a/node_modules", "b/a/node_modules", false},
+        {"a/node_modules", "a", false},
+        {"*/cache", "x/cache", true},
+        {"*/cache", "x/y/cache", false},
+        {"*/cache", "cache", false},
+        {"**/build", "build", true},
+        {"**/build", "a/b/build", true},
+        {"**/build", "a/b/build2", false},
+        {"a/**/z", "a/z", true},
+        {"a/**/z", "a/b/c/z", true},
+        {"a/**", "a/b/c", true},
+        {"a/**", "a", false},
+        {"/build", "build", true},
+        {"/build", "a/build", false},
+        {"build/", "a/build", true},
+        {"a/b?", "a/bc", true},
+        {"a/b?", "a/b/c", false},
+        {"/", "a", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(verzano::ExcludeMatches(c.pattern, c.path), c.matches)
+            << c.pattern << " " << c.path;
     }
 }

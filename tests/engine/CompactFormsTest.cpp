@@ -92,7 +92,7 @@ TEST(Expand, InvalidGroupsStayAsTypedAndAreReported) {
         {"{1-9/0}", {"{1-9/0}"}, Kind::BadRange, "{1-9/0}"},
         {"{1-9999999999999999999}",
          {"{1-9999999999999999999}"},
-         Kind::BadRange,
+         Kind::RangeTooLarge,
          "{1-9999999999999999999}"},
         {"{a{1-2}}", {"{a1}", "{a2}"}, Kind::Nested, "{a{"},
     };
@@ -114,6 +114,30 @@ TEST(Expand, CountsWithoutExpanding) {
                                                       "{1-999999999999999999}"}))
                   .Count(),
               UINT64_MAX);
+}
+
+TEST(Expand, WeighsTheBytesWithoutExpanding) {
+    const struct {
+        V in;
+    } cases[] = {
+        {{"plain", "", "x{1-12}y"}},
+        {{"{01-120/7}_{a-c;zz}"}},
+        {{"{120-1/9}", "{０１-１２}{Ａ-Ｃ}"}},
+        {{"{8-12;1-3}-{9-11}"}},
+        {{"{0-1000}/{98-102}"}},
+    };
+    for (const auto& c : cases) {
+        const Expansion expansion(ListOf(c.in));
+        std::uint64_t bytes = 0;
+        expansion.Emit([&](std::string_view line) { bytes += line.size() + 1; });
+        EXPECT_EQ(expansion.Bytes(), bytes) << c.in.front();
+    }
+    // A long line times a large range is weighed, not made; four large ranges saturate.
+    EXPECT_EQ(Expansion(ListOf({std::string(100'000, 'x') + "{1-100000}"})).Bytes(),
+              100'000ull * 100'001ull + 488'895ull);
+    EXPECT_EQ(Expansion(ListOf({"{1-100000}{1-100000}{1-100000}{1-100000}"})).Count(),
+              Expansion::kSaturated);
+    EXPECT_EQ(Expansion(ListOf({"{1-999999999999999999}{1-99}"})).Bytes(), Expansion::kSaturated);
 }
 
 TEST(Outline, EachFormBecomesPathsParentsFirst) {
@@ -142,6 +166,15 @@ TEST(Outline, EachFormBecomesPathsParentsFirst) {
         {"tree of a named root",
          {"top", "├── a", "│   └── b", "└── c"},
          {"top", "top/a", "top/a/b", "top/c"}},
+        {"tree -df",
+         {".", "├── ./2027", "│   ├── ./2027/企画", "│   │   └── ./2027/企画/資料",
+          "│   └── ./2027/開発", "└── ./2028"},
+         expected},
+        {"tree -f of a named root with blanks",
+         {"top", "├── top/a b", "│   └── top/a b/c", "└── top/d"},
+         {"top", "top/a b", "top/a b/c", "top/d"}},
+        {"tree of a root of several levels", {"a/b", "└── c"}, {"a/b", "a/b/c"}},
+        {"a separator after names", {"2027/", "  企画/"}, {"2027", "2027/企画"}},
     };
     for (const auto& c : cases) {
         const OutlineResult result = OutlineToPaths(ListOf(c.in));
@@ -163,6 +196,15 @@ TEST(Outline, AnIndentThatDoesNotFitChangesNothing) {
         {"two levels down", {"a", "  b", "      c"}, 3, Kind::IndentTooDeep},
         {"first line indented", {"  a", "b"}, 1, Kind::IndentTooDeep},
         {"tree line without branch", {".", "├── a", "stray", "└── b"}, 3, Kind::UnevenIndent},
+        {"parent level", {"2027", "  ..", "    企画"}, 2, Kind::BadLevel},
+        {"current level in Markdown", {"- a", "  - ."}, 2, Kind::BadLevel},
+        {"separator in a level", {"a", "\tb/c"}, 2, Kind::BadLevel},
+        {"backslash in a level", {"a\\b"}, 1, Kind::BadLevel},
+        {"tree entry with a separator", {".", "├── a", "│   └── x/b"}, 3, Kind::BadLevel},
+        {"tree -f entry of another parent", {".", "├── ./a", "│   └── ./x/b"}, 3, Kind::BadLevel},
+        {"tree root above", {"..", "└── a"}, 1, Kind::BadLevel},
+        {"absolute tree root", {"/srv", "└── a"}, 1, Kind::BadLevel},
+        {"tree branch to a parent", {".", "└── .."}, 2, Kind::BadLevel},
     };
     for (const auto& c : cases) {
         const OutlineResult result = OutlineToPaths(ListOf(c.in));

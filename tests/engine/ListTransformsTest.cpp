@@ -64,6 +64,39 @@ TEST(SortLines, CaseInsensitiveLocaleOrderAndEqualsInAddedOrder) {
     EXPECT_EQ(ItemsOf(box), LinesOf(lines));
 }
 
+TEST(SortLines, NaturalOrderComparesNumbersByValueInEveryCollation) {
+    const V in{"12月", "資料100", "1月", "資料２", "資料10", "2月",  "資料1", "10月",
+               "b2",   "A10",     "a2",  "v1.10",  "v1.9",   "x007", "x6"};
+    const struct {
+        const char* name;
+        QLocale locale;
+        V out;
+    } cases[] = {
+        {"Japanese",
+         kJapanese,
+         {"1月", "2月", "10月", "12月", "a2", "A10", "b2", "v1.9", "v1.10", "x6", "x007", "資料1",
+          "資料２", "資料10", "資料100"}},
+        {"English",
+         QLocale(QLocale::English, QLocale::UnitedStates),
+         {"1月", "2月", "10月", "12月", "a2", "A10", "b2", "v1.9", "v1.10", "x6", "x007", "資料1",
+          "資料２", "資料10", "資料100"}},
+        {"code points",
+         QLocale::c(),
+         {"1月", "2月", "10月", "12月", "a2", "A10", "b2", "v1.9", "v1.10", "x6", "x007", "資料1",
+          "資料２", "資料10", "資料100"}},
+    };
+    for (const auto& c : cases) {
+        FolderList lines = ListOf(in);
+        SortedList box(c.locale);
+        SortLines(lines, box, true);
+        EXPECT_EQ(LinesOf(lines), c.out) << c.name;
+        // Emptied, the scratch list is back in plain order: "10" before "9" by character.
+        FolderList plain = ListOf({"9", "10"});
+        SortLines(plain, box);
+        EXPECT_EQ(LinesOf(plain), (V{"10", "9"})) << c.name;
+    }
+}
+
 TEST(JoinSerialNumbers, NumbersAreLinePositionsAndEmptyLinesUseTheirs) {
     const struct {
         JoinPosition position;

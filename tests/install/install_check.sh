@@ -23,6 +23,8 @@ for size in 16 32 48 64 128 256; do
     [[ -s $icon ]] || fail "no ${size}x${size} icon"
 done
 [[ -s $prefix/share/man/man1/verzano-cli.1 ]] || fail "no man page"
+bash -c "source '$prefix/share/bash-completion/completions/verzano-cli' && complete -p verzano-cli" \
+    >/dev/null || fail "no bash completion"
 
 "$prefix/bin/verzano-cli" --help >/dev/null || fail "the installed verzano-cli does not run"
 "$source/tests/ui/real_window.sh" "$prefix/bin/verzano" "$grab_check" "$prefix/window.png"

@@ -33,6 +33,8 @@ const ListCase kListCases[] = {
      "Apple\nbanana\nbanana\ncherry\n"},
     {"sort without final break", &TMainForm1::S2, nullptr, "b\na", "a\nb"},
     {"sort of empty lines only", &TMainForm1::S2, nullptr, "\n\n\n", ""},
+    {"natural sort", &TMainForm1::NaturalSort1, nullptr, "資料10\n資料２\n\n資料1\n",
+     "資料1\n資料２\n資料10\n"},
     {"numbers before", &TMainForm1::F2, nullptr, "A\n\nB\n\nC", "0001A\n\n0003B\n\n0005C"},
     {"numbers after", &TMainForm1::B2, nullptr, "A\n\nB\n\nC\n", "A0001\n\nB0003\n\nC0005\n"},
     {"text before", &TMainForm1::F1, "X", "A\n\nB\n", "XA\n\nXB\n"},
