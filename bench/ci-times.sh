@@ -9,6 +9,8 @@ cd "$(dirname "$0")/.."
 which=${1:-both}
 scratch=$(mktemp -d /tmp/verzano-ci-times.XXXXXX)
 trap 'rm -rf "$scratch"' EXIT
+# The tests that drop root's privilege run the programs from the clone as another user.
+chmod 755 "$scratch"
 export CCACHE_DIR=$scratch/ccache
 
 split() {
