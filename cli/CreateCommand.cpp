@@ -55,7 +55,7 @@ int CreateCommand(const std::vector<std::string>& words) {
     const DecodedList list = ReadListFile(args.positional[0]);
     CheckDestination(destination, args.Has("--parents"), args.Has("--dry-run"));
     if (args.Has("--dry-run")) {
-        return PrintCheck(list.lines, destination, args.Has("--parents"));
+        return PrintCheck(list, destination, args.Has("--parents"));
     }
     CliHost host(destination, {}, rtl::StandardErrorIsTerminal());
     rtl::CatchInterrupt();
