@@ -649,6 +649,13 @@ take back, 2 bad arguments or an unknown RUN.
     </message>
 </context>
 <context>
+    <name>verzano</name>
+    <message>
+        <source>cannot open a window: no graphical display could be reached (DISPLAY, WAYLAND_DISPLAY); verzano-cli does the same work on the command line</source>
+        <translation>ウィンドウを開けません: グラフィカルなディスプレイに接続できません (DISPLAY、WAYLAND_DISPLAY)。コマンドラインでは verzano-cli で同じ作業ができます</translation>
+    </message>
+</context>
+<context>
     <name>window</name>
     <message>
         <source>Creating %1 / %2 lines (Esc stops)</source>
@@ -661,13 +668,6 @@ take back, 2 bad arguments or an unknown RUN.
     <message>
         <source>The user guide %1 could not be opened: the desktop has no program for it (xdg-open of xdg-utils).</source>
         <translation>ユーザーズガイド %1 を開けませんでした。デスクトップにこれを開くプログラムがありません (xdg-utils の xdg-open)。</translation>
-    </message>
-</context>
-<context>
-    <name>verzano</name>
-    <message>
-        <source>cannot open a window: no graphical display could be reached (DISPLAY, WAYLAND_DISPLAY); verzano-cli does the same work on the command line</source>
-        <translation>ウィンドウを開けません: グラフィカルなディスプレイに接続できません (DISPLAY、WAYLAND_DISPLAY)。コマンドラインでは verzano-cli で同じ作業ができます</translation>
     </message>
 </context>
 </TS>
