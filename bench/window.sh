@@ -2,8 +2,8 @@
 # The main window against the engine alone, and its start against a bare Qt window:
 #   opening, sorting and numbering a 1,000,000-line list through the window (offscreen): each
 #   within 1.5x of reading the same file and running the same engine command without widgets;
-#   start to the first painted window: within 3x of a bare Qt window program started and ended
-#   the same way (offscreen, and on a virtual X server).
+#   start to the first painted window, Qt's Japanese translations included: within 1.3x of a bare
+#   Qt window program started and ended the same way (offscreen, and on a virtual X server).
 # Usage: bench/window.sh [BUILD_DIR]   (build first: scripts/build.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,10 +24,10 @@ done < <(QT_QPA_PLATFORM=offscreen "$BUILD/bench/window_bench" "$FLAT" "${RUNS:-
 
 echo "== start to the first painted window, against a bare Qt window =="
 export VERZANO_QUIT_AFTER_PAINT=1 RUNS=${RUNS:-30}
-QT_QPA_PLATFORM=offscreen compare "offscreen (s)" 3 "$BUILD/app/verzano" "$BUILD/bench/bare_window"
+QT_QPA_PLATFORM=offscreen compare "offscreen (s)" 1.3 "$BUILD/app/verzano" "$BUILD/bench/bare_window"
 # On X the comparison runs inside one virtual X server; its verdict comes back as the exit status.
 xvfb-run -a env QT_QPA_PLATFORM=xcb BUILD="$BUILD" bash -c '
     source bench/lib.sh
-    compare "Xvfb (s)" 3 "$BUILD/app/verzano" "$BUILD/bench/bare_window"
+    compare "Xvfb (s)" 1.3 "$BUILD/app/verzano" "$BUILD/bench/bare_window"
     exit "$BENCH_FAILED"' || BENCH_FAILED=1
 exit "$BENCH_FAILED"

@@ -27,11 +27,11 @@ void RequireFolder(const std::string& destination) {
 
 }  // namespace
 
-int PrintCheck(const FolderList& lines, const std::string& destination, bool mayBeMissing) {
+int PrintCheck(const DecodedList& list, const std::string& destination, bool mayBeMissing) {
     if (!mayBeMissing) {
         RequireFolder(destination);
     }
-    const CheckResult result = CheckLines(lines, destination);
+    const CheckResult result = CheckLines(list.lines, destination, list.format.encoding);
     const std::string problem = i18n::Tr("cli", "line %1: %2: %3");
     for (const CheckedLine& c : result.lines) {
         // Line, status, reason, warnings, and the line itself last, as it is (tabs included).
@@ -63,7 +63,7 @@ int CheckCommand(const std::vector<std::string>& words) {
     const Arguments args =
         Arguments::Parse(words, {.operands = {"LIST", "DEST"}, .fromInput = "LIST"});
     const DecodedList list = ReadListFile(args.positional[0]);
-    return PrintCheck(list.lines, args.positional[1]);
+    return PrintCheck(list, args.positional[1]);
 }
 
 }  // namespace verzano::cli

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FolderList.h"
+#include "ListCodec.h"
 
 #include <string>
 #include <vector>
@@ -25,9 +26,9 @@ int OutlineCommand(const std::vector<std::string>& words);
 int CheckCommand(const std::vector<std::string>& words);
 int UndoCommand(const std::vector<std::string>& words);
 
-// The check's output for `lines` against `destination`, as `check` and `create --dry-run` print it;
+// The check's output for `list` against `destination`, as `check` and `create --dry-run` print it;
 // with `mayBeMissing` a missing destination counts as an empty folder to be made.
-int PrintCheck(const FolderList& lines, const std::string& destination, bool mayBeMissing = false);
+int PrintCheck(const DecodedList& list, const std::string& destination, bool mayBeMissing = false);
 
 // The whole front end: picks the language of messages from the locale, answers --help and
 // --version, and dispatches argv[1] to its command.

@@ -49,7 +49,7 @@ int CreateCommand(const std::vector<std::string>& words) {
     const DecodedList list = ReadListFile(args.positional[0]);
     CheckDestination(destination, args.Has("--parents"));
     if (args.Has("--dry-run")) {
-        return PrintCheck(list.lines, destination, args.Has("--parents"));
+        return PrintCheck(list, destination, args.Has("--parents"));
     }
     CliHost host(destination, {}, rtl::StandardErrorIsTerminal());
     host.SetVerbose(args.Has("--verbose"));

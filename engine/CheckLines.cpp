@@ -1,6 +1,7 @@
 #include "CheckLines.h"
 
 #include "CreateFolders.h"
+#include "LookAlikes.h"
 #include "Messages.h"
 
 #include "rtl/PathProbe.h"
@@ -480,7 +481,8 @@ Checker::Level* Checker::Walk(const std::string& relative, int lineNumber, Check
 
 }  // namespace
 
-CheckResult CheckLines(const FolderList& lines, const std::string& destination) {
+CheckResult CheckLines(const FolderList& lines, const std::string& destination,
+                       ListEncoding listEncoding) {
     CheckResult result;
     result.lines.reserve(static_cast<std::size_t>(lines.Count()));
     Checker checker(destination, lines.Count());
@@ -507,6 +509,7 @@ CheckResult CheckLines(const FolderList& lines, const std::string& destination) 
         result.lines.push_back(std::move(checked));
     }
     result.totals.foldersToMake = checker.FoldersToMake();
+    AddLookAlikeWarnings(result, listEncoding);
     return result;
 }
 
@@ -567,6 +570,9 @@ std::string WarningWords(const CheckedLine& line) {
     if (line.warnings & lwThroughLink) {
         add("link");
     }
+    for (const std::string& word : LookAlikeWords(line)) {
+        add(word);
+    }
     return words.empty() ? "-" : words;
 }
 
@@ -607,6 +613,9 @@ std::vector<std::string> WarningTexts(const CheckedLine& line) {
     if (line.warnings & lwThroughLink) {
         texts.push_back(i18n::Format(i18n::Tr("engine", "passes through a symbolic link to %1"),
                                      {line.landsAt}));
+    }
+    for (std::string& text : LookAlikeTexts(line)) {
+        texts.push_back(std::move(text));
     }
     return texts;
 }

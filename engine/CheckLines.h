@@ -2,6 +2,7 @@
 
 #include "CreationFailures.h"
 #include "FolderList.h"
+#include "ListCodec.h"
 
 #include <string>
 #include <system_error>
@@ -22,6 +23,11 @@ enum LineWarning : unsigned {
     lwDuplicate = 1u << 4,      // the same folder as an earlier line, spelt alike or not
     lwCaseTwin = 1u << 5,       // differs from an earlier folder only in letter case
     lwThroughLink = 1u << 6,    // the path passes through a symbolic link
+    // Characters that look like others (LookAlikes.h).
+    lwYenSign = 1u << 7,
+    lwWaveDash = 1u << 8,
+    lwFullwidthTilde = 1u << 9,
+    lwNotShiftJis = 1u << 10,
 };
 
 struct CheckedLine {
@@ -51,8 +57,9 @@ struct CheckResult {
 
 // Checks every non-empty line against the folder `destination` (as the run takes it: one
 // trailing separator removed), in line order, as the run would meet them: a folder an earlier
-// line makes is there for the later ones.
-CheckResult CheckLines(const FolderList& lines, const std::string& destination);
+// line makes is there for the later ones. `listEncoding` is the encoding the list was read in.
+CheckResult CheckLines(const FolderList& lines, const std::string& destination,
+                       ListEncoding listEncoding = ListEncoding::Utf8);
 
 // Stable words for scripts.
 const char* StatusWord(LineStatus status);

@@ -430,7 +430,11 @@ separated by tabs:
             trailing dot or blank, CON, PRN, AUX, NUL, COM1-9, LPT1-9), windows-length (a
             name over 255 UTF-16 units, a path of 260 or more), blank-name, edge-blanks,
             duplicate:N (the same folder as line N), case:N (differs from line N&apos;s folder
-            only in letter case), link (passes through a symbolic link)
+            only in letter case), link (passes through a symbolic link), yen-sign (a
+            yen sign, drawn like the separator \ in Japanese fonts), wave-dash (the
+            wave dash U+301C, which looks like the fullwidth tilde and which Shift-JIS
+            cannot hold), fullwidth-tilde (U+FF5E in a list that holds a wave dash too),
+            not-shift-jis (a character Shift-JIS cannot hold, in a Shift-JIS list)
   NAME      the line as it is, which may hold tabs
 Each problem is also told on standard error, then a summary with the number of folders
 the run would make. A LIST of - is standard input.
@@ -452,7 +456,10 @@ LIST の空でない各行を &apos;verzano-cli create LIST DEST&apos; が今ど
             ピリオドや空白、CON、PRN、AUX、NUL、COM1-9、LPT1-9)、windows-length (UTF-16 で
             255 を超える名前、260 以上のパス)、blank-name、edge-blanks、duplicate:N (N 行目と
             同じフォルダ)、case:N (N 行目のフォルダと大文字小文字だけが違う)、link (シンボ
-            リックリンクを経由)
+            リックリンクを経由)、yen-sign (日本語のフォントでは区切りの \ と同じに見える円
+            記号)、wave-dash (全角チルダと見分けにくく、Shift-JIS で保存できない波ダッシュ
+            U+301C)、fullwidth-tilde (波ダッシュもある一覧の全角チルダ U+FF5E)、
+            not-shift-jis (Shift-JIS の一覧で Shift-JIS にない文字)
   NAME      行そのもの (タブを含むことがあります)
 問題は標準エラー出力にも書き、最後に作成されるフォルダの数などのまとめを書きます。LIST の
 - は標準入力です。
@@ -614,6 +621,22 @@ or moved, or there is no run to take back, 2 bad arguments or an unknown RUN.
         <translation>シンボリックリンクを経由します (実際の場所: %1)</translation>
     </message>
     <message>
+        <source>holds the yen sign ¥ (U+00A5), which Japanese fonts draw like the level separator \</source>
+        <translation>円記号 ¥ (U+00A5) を含みます。日本語のフォントでは区切りの \ と同じに見えます</translation>
+    </message>
+    <message>
+        <source>holds the wave dash 〜 (U+301C), which looks like the fullwidth tilde ～ (U+FF5E) and which Shift-JIS cannot hold</source>
+        <translation>波ダッシュ 〜 (U+301C) を含みます。全角チルダ ～ (U+FF5E) と見分けにくく、Shift-JIS では保存できません</translation>
+    </message>
+    <message>
+        <source>holds the fullwidth tilde ～ (U+FF5E), which looks like the wave dash 〜 (U+301C) that other lines hold</source>
+        <translation>全角チルダ ～ (U+FF5E) を含みます。ほかの行にある波ダッシュ 〜 (U+301C) と見分けにくい文字です</translation>
+    </message>
+    <message>
+        <source>holds a character Shift-JIS cannot hold, in a list read as Shift-JIS</source>
+        <translation>Shift-JIS で読んだ一覧に、Shift-JIS で保存できない文字があります</translation>
+    </message>
+    <message>
         <source>%1 new, %2 existing, %3 refused, %4 with warnings; the run would make %5 folders</source>
         <translation>新規 %1、既存 %2、不可 %3、警告あり %4。作成されるフォルダは %5 個です</translation>
     </message>
@@ -667,6 +690,21 @@ or moved, or there is no run to take back, 2 bad arguments or an unknown RUN.
     <message>
         <source>cannot open a window: no graphical display could be reached (DISPLAY, WAYLAND_DISPLAY); verzano-cli does the same work on the command line</source>
         <translation>ウィンドウを開けません: グラフィカルなディスプレイに接続できません (DISPLAY、WAYLAND_DISPLAY)。コマンドラインでは verzano-cli で同じ作業ができます</translation>
+    </message>
+</context>
+<context>
+    <name>window</name>
+    <message>
+        <source>Creating %1 / %2 lines (Esc stops)</source>
+        <translation>作成中 %1 / %2 行 (Esc で中止)</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be opened: the desktop has no program for it (xdg-open of xdg-utils).</source>
+        <translation>フォルダ %1 を開けませんでした。デスクトップにこれを開くプログラムがありません (xdg-utils の xdg-open)。</translation>
+    </message>
+    <message>
+        <source>The user guide %1 could not be opened: the desktop has no program for it (xdg-open of xdg-utils).</source>
+        <translation>ユーザーズガイド %1 を開けませんでした。デスクトップにこれを開くプログラムがありません (xdg-utils の xdg-open)。</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "Dialogs.h"
+#include "QtTranslations.h"
 
 #include <exception>
 #include <string>
@@ -9,6 +10,13 @@ namespace verzano::ui {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QString::fromUtf8(kTitle));
+    // One font for the window and every dialog, Qt's own included: left to the system, a dialog
+    // gets a Japanese font with fixed-width Latin letters that the window does not use.
+    QFont font(QString::fromUtf8(kFontFamily));
+    font.setPixelSize(kFontPixelSize);
+    setFont(font);
+    // The window speaks Japanese whatever the locale, so Qt's dialogs and menus do too.
+    i18n::InstallQtTranslations(i18n::Language::Japanese);
 }
 
 std::string CurrentExceptionMessage() {

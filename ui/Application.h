@@ -8,12 +8,15 @@ namespace verzano::ui {
 
 class Dialogs;
 
-// The application object: carries the title "Verzano", and shows every exception that escapes an
+// The application object: carries the title "Verzano", the one font of the window and its dialogs
+// and Qt's own Japanese, and shows every exception that escapes an
 // event handler in the standard error dialog, after which the program goes on.
 class Application : public QApplication {
     Q_OBJECT
   public:
     static constexpr const char* kTitle = "Verzano";
+    static constexpr const char* kFontFamily = "IPAPGothic";
+    static constexpr int kFontPixelSize = 12;
 
     Application(int& argc, char** argv);
 

@@ -1,5 +1,8 @@
 #include "CreationRun.h"
 
+#include "Messages.h"
+#include "StatusBar.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
@@ -9,17 +12,34 @@ namespace verzano::ui {
 namespace {
 
 constexpr int kPumpEveryMs = 30;
+constexpr int kProgressEveryMs = 250;
 constexpr std::string_view kStopQuestion = "フォルダの作成を中止しますか？";
 
 }  // namespace
 
-RunGuard::RunGuard(QWidget& window, Dialogs& dialogs) : window_(window), dialogs_(dialogs) {
+RunGuard::RunGuard(QWidget& window, Dialogs& dialogs, StatusBar& statusBar)
+    : window_(window), dialogs_(dialogs), statusBar_(statusBar), hint_(statusBar.PanelText(0)) {
     sincePump_.start();
     qApp->installEventFilter(this);
 }
 
 RunGuard::~RunGuard() {
     qApp->removeEventFilter(this);
+    statusBar_.SetPanelText(0, hint_);
+}
+
+void RunGuard::ShowProgress(int done, int total) {
+    if (total == total_ && sinceProgress_.isValid() &&
+        sinceProgress_.elapsed() < kProgressEveryMs) {
+        return;
+    }
+    total_ = total;
+    sinceProgress_.start();
+    const QLocale numbers(QLocale::Japanese, QLocale::Japan);
+    const std::string text =
+        i18n::Format(i18n::Tr("window", "Creating %1 / %2 lines (Esc stops)"),
+                     {numbers.toString(done).toStdString(), numbers.toString(total).toStdString()});
+    statusBar_.SetPanelText(0, QString::fromStdString(text));
 }
 
 void RunGuard::Pump() {

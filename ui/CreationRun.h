@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QString>
 
 #include <string>
 
@@ -11,14 +12,20 @@ class QWidget;
 
 namespace verzano::ui {
 
+class StatusBar;
+
 // While a creation run goes, the window keeps painting and its progress moves, but takes no
 // input: the list cannot be edited and no other command starts. Esc or the window's close button
-// asks whether to stop; a Yes ends the run after its current line.
+// asks whether to stop; a Yes ends the run after its current line. The status bar's first panel
+// says how far the run is and how to stop it, and shows its hint again afterwards.
 class RunGuard : public QObject {
   public:
-    RunGuard(QWidget& window, Dialogs& dialogs);
+    RunGuard(QWidget& window, Dialogs& dialogs, StatusBar& statusBar);
     ~RunGuard() override;
 
+    // Shows `done` of `total` lines in the status bar: at once for a new total, then a few times
+    // a second at most, since the text's width is measured anew each time.
+    void ShowProgress(int done, int total);
     // Lets the window handle what is waiting, at most every few hundredths of a second.
     void Pump();
     bool StopRequested() const { return stop_; }
@@ -31,7 +38,11 @@ class RunGuard : public QObject {
 
     QWidget& window_;
     Dialogs& dialogs_;
+    StatusBar& statusBar_;
+    const QString hint_;
     QElapsedTimer sincePump_;
+    QElapsedTimer sinceProgress_;
+    int total_ = -1;
     bool asking_ = false;
     bool stop_ = false;
 };

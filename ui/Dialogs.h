@@ -30,8 +30,9 @@ class Dialogs : public Host {
     virtual std::optional<CollectOptions> AskCollectOptions() = 0;
     // Shows `dialog` (see FileDialog::Execute): the chosen path, or empty when cancelled.
     virtual QString ExecuteFileDialog(const FileDialog& dialog) = 0;
-    // Opens a file or a web address with the desktop's handler for it; nothing is reported.
-    virtual void OpenWithDesktop(const QUrl& url) = 0;
+    // Opens a file or a web address with the desktop's handler for it: whether a handler could be
+    // started (what it then does is not known).
+    virtual bool OpenWithDesktop(const QUrl& url) = 0;
 };
 
 }  // namespace verzano::ui

@@ -5,8 +5,10 @@
 namespace verzano::ui {
 
 QString GuidePath(const QString& programDir) {
-    // The root is "/" already; the guide's own separator comes after it all the same.
-    return programDir + QStringLiteral("/Readme.txt");
+    // The root keeps its separator: a second one would make "//Readme.txt", which a URL reads as
+    // the host "readme.txt".
+    const bool separated = programDir.endsWith(u'/');
+    return programDir + (separated ? QStringLiteral("Readme.txt") : QStringLiteral("/Readme.txt"));
 }
 
 QUrl InformationAddress(const QString& site, const QString& programPath) {

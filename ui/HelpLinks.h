@@ -6,7 +6,7 @@
 namespace verzano::ui {
 
 // The user guide beside the program: `programDir` (no trailing separator, the root keeps its own)
-// + "/Readme.txt".
+// + "/Readme.txt", with one separator between them also for the root.
 QString GuidePath(const QString& programDir);
 
 // The maker's information page: `site` (scheme and host) + "/info.php?pf=w&sn=" + the program's

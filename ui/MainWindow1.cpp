@@ -70,9 +70,6 @@ TMainForm1::TMainForm1(Dialogs& dialogs, const QStringList& arguments, QWidget* 
     : QMainWindow(parent), dialogs_(dialogs) {
     setObjectName(QStringLiteral("MainForm1"));
     setWindowTitle(QStringLiteral("Verzano"));
-    QFont font(QStringLiteral("IPAPGothic"));
-    font.setPixelSize(12);
-    setFont(font);
     setWindowIcon(ApplicationIcon());
 
     ImageList1 = LoadImageList();
@@ -177,7 +174,7 @@ void TMainForm1::BuildStatusBar() {
     StatusBar1 = new StatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->SetPanelWidth(0, 250);
-    StatusBar1->SetPanelWidth(1, 50);
+    StatusBar1->SetPanelWidth(1, kCaretPanelWidth);
     StatusBar1->SetPanelText(1, QStringLiteral("0 / 0"));
     setStatusBar(StatusBar1);
 }
@@ -197,7 +194,9 @@ void TMainForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TMainForm1::FormResize() {
-    StatusBar1->SetPanelWidth(0, StatusBar1->width() - 142);
+    // The first panel gives up what the second needs beyond its usual width.
+    StatusBar1->SetPanelWidth(
+        0, StatusBar1->width() - 142 - (StatusBar1->PanelWidth(1) - kCaretPanelWidth));
 }
 
 void TMainForm1::FormCreate(const QStringList& arguments) {
@@ -228,6 +227,12 @@ void TMainForm1::Memo1SelectionChange() {
     FCaretLine = Memo1->SelectionStart().line;
     StatusBar1->SetPanelText(1,
                              QStringLiteral("%1 / %2").arg(FCaretLine + 1).arg(Memo1->LineCount()));
+    // A panel that cut off its own numbers would hide what it is there to tell.
+    const int width = std::max(kCaretPanelWidth, StatusBar1->PanelTextWidth(1));
+    if (width != StatusBar1->PanelWidth(1)) {
+        StatusBar1->SetPanelWidth(1, width);
+        FormResize();
+    }
 }
 
 void TMainForm1::Undo1Click() {

@@ -41,6 +41,8 @@ class TMainForm1 : public QMainWindow {
   public:
     // The current file name of a document that has none.
     static constexpr const char* kUnnamedDocument = "新規テキスト文書.txt";
+    // The caret line's panel is this wide, or wider when its text needs it.
+    static constexpr int kCaretPanelWidth = 50;
 
     // The window's dialogs come from `dialogs`; `arguments` are the command-line arguments after
     // the program's name, loaded as FormCreate says.

@@ -50,7 +50,7 @@ void TMainForm1::BuildRunCommands() {
 void TMainForm1::RunCreation(Host& host) {
     // A copy: the run shows dialogs, and the editor's lines must not change under it.
     const FolderList lines = Memo1->Lines();
-    RunGuard guard(*this, dialogs_);
+    RunGuard guard(*this, dialogs_, *StatusBar1);
     host_->SetRunGuard(&guard);
     try {
         CreateFolders(lines, host, JournalFolder());
@@ -66,7 +66,7 @@ void TMainForm1::Check1Click() {
     if (destination.empty()) {
         return;
     }
-    const CheckResult result = CheckLines(Memo1->Lines(), destination);
+    const CheckResult result = CheckLines(Memo1->Lines(), destination, documentFormat_.encoding);
     CheckDialog dialog(result, destination, this);
     switch (dialog.exec()) {
         case CheckDialog::JumpToLine:

@@ -7,6 +7,7 @@
 
 #include "FileDialog.h"
 #include "ListEditor.h"
+#include "Messages.h"
 #include "rtl/AnsiCompare.h"
 #include "rtl/Paths.h"
 
@@ -41,7 +42,9 @@ Answer TMainForm1::AskToSaveChanges() {
 
 void TMainForm1::ShowFileError(const ListFileError& error) {
     const QString path = FromNative(error.path);
-    const QString reason = QString::fromLocal8Bit(error.reason.c_str());
+    // The system's reason in the window's language, whatever the locale of the environment.
+    const QString reason = error.error != 0 ? QString::fromStdString(i18n::ErrorText(error.error))
+                                            : QString::fromLocal8Bit(error.reason.c_str());
     QString text;
     switch (error.kind) {
         case ListFileError::Kind::CannotRead:
@@ -54,9 +57,15 @@ void TMainForm1::ShowFileError(const ListFileError& error) {
                        .arg(path);
             break;
         case ListFileError::Kind::CannotWrite:
+            text = QStringLiteral("ファイル \"%1\" に保存できません。\n%2").arg(path, reason);
+            break;
         case ListFileError::Kind::Unencodable:
-            text = QStringLiteral("ファイル \"%1\" に保存できません。\n%2")
-                       .arg(path, reason.isEmpty() ? QString::fromUtf8(error.what()) : reason);
+            text = QStringLiteral(
+                       "ファイル \"%1\" に保存できません。\n%2 行目に %3 "
+                       "で保存できない文字があります。")
+                       .arg(path)
+                       .arg(error.line)
+                       .arg(QString::fromUtf8(EncodingName(error.encoding)));
             break;
     }
     dialogs_.ShowException(text.toStdString());
@@ -109,7 +118,11 @@ bool TMainForm1::SaveDocument() {
 }
 
 bool TMainForm1::SaveDocumentAs() {
-    SaveDialog1->FileName = OpenDialog1->FileName;
+    // A name from the command line may be relative to the working folder; the dialog would take
+    // it as relative to the folder it showed last.
+    const bool named = OpenDialog1->FileName != QString::fromUtf8(kUnnamedDocument);
+    SaveDialog1->FileName =
+        named ? QFileInfo(OpenDialog1->FileName).absoluteFilePath() : OpenDialog1->FileName;
     const QString fileName = SaveDialog1->Execute();
     if (fileName.isEmpty()) {
         return false;
@@ -191,20 +204,27 @@ void TMainForm1::WMDropFiles(const QStringList& files) {
     }
 }
 
+// A drop is always a copy: a source that deletes what it moved would lose the user's files.
 void TMainForm1::dragEnterEvent(QDragEnterEvent* event) {
-    if (event->mimeData()->hasUrls()) {
-        event->acceptProposedAction();
+    if (event->mimeData()->hasUrls() && (event->possibleActions() & Qt::CopyAction)) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
     }
 }
 
 void TMainForm1::dropEvent(QDropEvent* event) {
+    if (!(event->possibleActions() & Qt::CopyAction)) {
+        event->ignore();
+        return;
+    }
     QStringList files;
     for (const QUrl& url : event->mimeData()->urls()) {
         if (url.isLocalFile()) {
             files.append(url.toLocalFile());
         }
     }
-    event->acceptProposedAction();
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
     WMDropFiles(files);
 }
 

@@ -102,6 +102,9 @@ void TMainForm1::ReplaceDialog1Replace() {
         // One undo step; without any occurrence nothing happens and nothing is said.
         if (std::optional<FolderList> replaced = ReplaceAll(Memo1->Lines(), wanted, replacement)) {
             Memo1->ReplaceLines(std::move(*replaced), Memo1->FinalBreak());
+            // A selection made before would now lie over replaced text it never held.
+            const TextPosition caret = Memo1->Caret();
+            Memo1->SetSelection(caret, caret);
         }
     }
 }

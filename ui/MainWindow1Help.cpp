@@ -1,6 +1,7 @@
 // The Help menu: the user guide beside the program and the maker's information page.
 #include "HelpLinks.h"
 #include "MainWindow1.h"
+#include "Messages.h"
 
 #include <QCoreApplication>
 #include <QUrl>
@@ -8,11 +9,19 @@
 namespace verzano::ui {
 
 void TMainForm1::G2Click() {
-    // Whether anything opens is the desktop's affair; a missing guide is not reported.
-    dialogs_.OpenWithDesktop(QUrl::fromLocalFile(GuidePath(FProgramDir)));
+    // A desktop without a handler (no xdg-open) would otherwise answer F1 with nothing at all.
+    const QString guide = GuidePath(FProgramDir);
+    if (!dialogs_.OpenWithDesktop(QUrl::fromLocalFile(guide))) {
+        dialogs_.ShowMessage(
+            i18n::Format(i18n::Tr("window",
+                                  "The user guide %1 could not be opened: the desktop has no "
+                                  "program for it (xdg-open of xdg-utils)."),
+                         {guide.toStdString()}));
+    }
 }
 
 void TMainForm1::A2Click() {
+    // Whether the page opens is the desktop's affair: nothing is reported.
     dialogs_.OpenWithDesktop(
         InformationAddress(InformationSite(), QCoreApplication::applicationFilePath()));
 }

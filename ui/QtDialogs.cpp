@@ -3,6 +3,8 @@
 #include "CollectOptionsDialog.h"
 #include "FileDialog.h"
 #include "InputBoxDialog.h"
+#include "MessageLines.h"
+#include "Messages.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -10,8 +12,11 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace verzano::ui {
 
@@ -21,9 +26,11 @@ QString Q(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QWidget* Owner() {
-    return QApplication::activeWindow();
-}
+// Qt wraps a message box's text itself once the box would grow wider than half the screen (at
+// most 500 pixels); its lines stay this much narrower, which leaves room for the icon and the
+// margins, so that Qt never has to.
+constexpr int kMessageBoxLimit = 500;
+constexpr int kMessageBoxFrame = 100;
 
 // Qt's name filters from a filter of "description|pattern" pairs. Qt reads the patterns from the
 // parentheses, so they are written there; "*.*" means every file, as it does on Windows.
@@ -44,7 +51,27 @@ QStringList NameFilters(const QString& filter) {
     return filters;
 }
 
+// Shows `box` with `text` broken into lines at phrase boundaries.
+void Show(QMessageBox& box, std::string_view text) {
+    const int screenWidth = box.screen()->availableGeometry().width();
+    const int width = std::min(screenWidth / 2, kMessageBoxLimit) - kMessageBoxFrame;
+    box.setText(BreakAtPhrases(Q(text), box.fontMetrics(), width));
+    box.exec();
+}
+
 }  // namespace
+
+QWidget* QtDialogs::Owner() const {
+    // The dialog or window in front; once a file dialog has closed there may be none for a while,
+    // and a box without an owner would stand in the middle of the screen, apart from the window.
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        return modal;
+    }
+    if (QWidget* active = QApplication::activeWindow(); active && active->isVisible()) {
+        return active;
+    }
+    return window_;
+}
 
 std::string QtDialogs::BrowseForFolder(std::string_view title) {
     // The browser starts at the desktop every time, not at the last choice.
@@ -53,7 +80,7 @@ std::string QtDialogs::BrowseForFolder(std::string_view title) {
 }
 
 Answer QtDialogs::Confirm(std::string_view text, bool withCancel) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("確認"), Q(text), QMessageBox::NoButton,
+    QMessageBox box(QMessageBox::Question, QStringLiteral("確認"), QString(), QMessageBox::NoButton,
                     Owner());
     QPushButton* yes = box.addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
@@ -61,7 +88,7 @@ Answer QtDialogs::Confirm(std::string_view text, bool withCancel) {
         withCancel ? box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole) : nullptr;
     box.setDefaultButton(yes);
     box.setEscapeButton(cancel ? cancel : no);
-    box.exec();
+    Show(box, text);
     if (box.clickedButton() == yes) {
         return Answer::Yes;
     }
@@ -72,10 +99,10 @@ Answer QtDialogs::Confirm(std::string_view text, bool withCancel) {
 }
 
 void QtDialogs::ShowMessage(std::string_view text) {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), Q(text),
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), QString(),
                     QMessageBox::NoButton, Owner());
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    box.exec();
+    Show(box, text);
 }
 
 std::string QtDialogs::InputBox(std::string_view caption, std::string_view prompt,
@@ -89,18 +116,24 @@ std::string QtDialogs::InputBox(std::string_view caption, std::string_view promp
 
 void QtDialogs::OpenFolder(const std::string& folder) {
     // A URL, never a command line: the folder's name cannot become an argument of anything.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(Q(folder)));
+    if (!OpenWithDesktop(QUrl::fromLocalFile(Q(folder)))) {
+        ShowMessage(
+            i18n::Format(i18n::Tr("window",
+                                  "The folder %1 could not be opened: the desktop has no program "
+                                  "for it (xdg-open of xdg-utils)."),
+                         {folder}));
+    }
 }
 
-void QtDialogs::OpenWithDesktop(const QUrl& url) {
-    QDesktopServices::openUrl(url);
+bool QtDialogs::OpenWithDesktop(const QUrl& url) {
+    return QDesktopServices::openUrl(url);
 }
 
 void QtDialogs::ShowException(std::string_view message) {
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), Q(message),
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), QString(),
                     QMessageBox::NoButton, Owner());
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    box.exec();
+    Show(box, message);
 }
 
 QString QtDialogs::ExecuteFileDialog(const FileDialog& settings) {

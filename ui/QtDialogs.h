@@ -2,11 +2,16 @@
 
 #include "Dialogs.h"
 
+class QWidget;
+
 namespace verzano::ui {
 
 // The dialogs as Qt shows them, modal to the active window, with the program's Japanese texts.
 class QtDialogs : public Dialogs {
   public:
+    // The program's window, which owns the dialogs when no other window is active.
+    void SetWindow(QWidget* window) { window_ = window; }
+
     std::string BrowseForFolder(std::string_view title) override;
     // The window's progress bar shows the progress; there is nothing to show here.
     void SetProgressMax(int) override {}
@@ -20,7 +25,12 @@ class QtDialogs : public Dialogs {
     void Beep() override;
     std::optional<CollectOptions> AskCollectOptions() override;
     QString ExecuteFileDialog(const FileDialog& dialog) override;
-    void OpenWithDesktop(const QUrl& url) override;
+    bool OpenWithDesktop(const QUrl& url) override;
+
+  private:
+    QWidget* Owner() const;
+
+    QWidget* window_ = nullptr;
 };
 
 }  // namespace verzano::ui

@@ -35,4 +35,17 @@ void StatusBar::SetPanelWidth(int panel, int width) {
     panels_.at(panel)->setFixedWidth(std::max(width, 0));
 }
 
+int StatusBar::PanelTextWidth(int panel) const {
+    // Not the label's size hint, which never falls below its present width.
+    const QLabel& label = *panels_.at(panel);
+    const QFontMetrics metrics = label.fontMetrics();
+    // A framed label without an indent of its own indents its text by half an "x".
+    const int indent = label.indent() >= 0
+                           ? label.indent()
+                           : (label.frameWidth() > 0 ? metrics.horizontalAdvance(u'x') / 2 : 0);
+    const QMargins frame = label.contentsMargins();
+    return metrics.horizontalAdvance(label.text()) + 2 * label.margin() + indent + frame.left() +
+           frame.right();
+}
+
 }  // namespace verzano::ui

@@ -26,6 +26,8 @@ class StatusBar : public QStatusBar {
     void SetPanelText(int panel, const QString& text);
     int PanelWidth(int panel) const;
     void SetPanelWidth(int panel, int width);
+    // The width the panel needs to show its whole text, frame included.
+    int PanelTextWidth(int panel) const;
 
   private:
     std::array<QLabel*, kPanelCount> panels_;

@@ -14,6 +14,9 @@ std::string WindowHost::BrowseForFolder(std::string_view title) {
 void WindowHost::SetProgressMax(int max) {
     progressBar_.setMaximum(max);
     dialogs_.SetProgressMax(max);
+    if (guard_) {
+        guard_->ShowProgress(progressBar_.value(), max);
+    }
 }
 
 void WindowHost::SetProgressPosition(int position) {
@@ -21,6 +24,10 @@ void WindowHost::SetProgressPosition(int position) {
     progressBar_.setValue(position);
     dialogs_.SetProgressPosition(position);
     if (guard_) {
+        // Position 0 comes before the run has its total, and again once it is over.
+        if (position > 0) {
+            guard_->ShowProgress(position, progressBar_.maximum());
+        }
         guard_->Pump();
     }
 }

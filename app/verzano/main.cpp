@@ -22,9 +22,11 @@ int main(int argc, char** argv) {
         QStringList arguments = QCoreApplication::arguments();
         arguments.removeFirst();
         verzano::ui::TMainForm1 MainForm1(dialogs, arguments);
+        dialogs.SetWindow(&MainForm1);
         MainForm1.show();
         verzano::ui::ArmStartupProbe(MainForm1);
         status = QApplication::exec();
+        dialogs.SetWindow(nullptr);
     } catch (...) {
         application.ShowException();
     }

@@ -130,6 +130,27 @@ TEST_F(CliRuns, CheckPrintsOneStableLinePerLineAndIsCreateDryRun) {
     }
 }
 
+TEST_F(CliRuns, CheckWarnsOfLookAlikesByTheListsEncoding) {
+    dir.MakeDirs("dest");
+    // "1～3" and "ソ\表" from a Shift-JIS file hold nothing it cannot; the same names and a
+    // wave dash typed on Linux, in UTF-8, hold two tildes that look alike.
+    const std::string sjis = dir.WriteFile("sjis.txt",
+                                           "1\x81\x60"
+                                           "3\r\n\x83\x5C\\\x95\x5C\r\n");
+    const ProcessResult fromWindows = Cli({"check", sjis, dir / "dest"});
+    EXPECT_EQ(fromWindows.out, "1\tnew\t-\t-\t1～3\n2\tnew\t-\t-\tソ\\表\n");
+    const std::string utf8 = dir.WriteFile("utf8.txt", "1～3\n1〜3\n2026\u00A5\n");
+    const ProcessResult typed = Cli({"check", utf8, dir / "dest"});
+    EXPECT_EQ(typed.exitCode, 0);
+    EXPECT_EQ(typed.out,
+              "1\tnew\t-\tfullwidth-tilde\t1～3\n"
+              "2\tnew\t-\twave-dash\t1〜3\n"
+              "3\tnew\t-\tyen-sign\t2026\u00A5\n");
+    EXPECT_NE(typed.err.find("line 3: '2026\u00A5': holds the yen sign"), std::string::npos)
+        << typed.err;
+    EXPECT_EQ(Cli({"create", "--dry-run", utf8, dir / "dest"}).out, typed.out);
+}
+
 TEST_F(CliRuns, UndoTakesTheLastRunBackAcrossProcesses) {
     dir.MakeDirs("dest/old");
     const std::string list = dir.WriteFile("list.txt", "old/a\nb/c\nkeep\n");

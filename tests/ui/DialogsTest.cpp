@@ -2,6 +2,7 @@
 #include "Application.h"
 #include "FileDialog.h"
 #include "InputBoxDialog.h"
+#include "MessageLines.h"
 #include "QtDialogs.h"
 #include "ScriptedDialogs.h"
 #include "TempDir.h"
@@ -109,6 +110,100 @@ TEST(QtDialogs, FileDialogsShowTheirSettingsAndReturnTheChosenPath) {
     }
     WhenShown<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
     EXPECT_EQ(save.Execute(), QString());
+}
+
+TEST(QtDialogs, AFileDialogOpensInTheFolderOfItsFileNameWhereverTheLastDialogWas) {
+    verzano::test::TempDir dir;
+    dir.MakeDirs("lists");
+    dir.MakeDirs("elsewhere");
+    const QString lists = QString::fromStdString(dir / "lists");
+    QtDialogs dialogs;
+    // A folder browser leaves Qt's last folder elsewhere.
+    WhenShown<QFileDialog>([&](QFileDialog& browser) {
+        browser.selectFile(QString::fromStdString(dir / "elsewhere"));
+        static_cast<QDialog&>(browser).accept();
+    });
+    ASSERT_EQ(dialogs.BrowseForFolder("t"), dir / "elsewhere");
+
+    verzano::ui::FileDialog save(verzano::ui::FileDialog::Kind::Save, dialogs, nullptr);
+    save.Filter = QString::fromUtf8("テキストファイル (*.txt)|*.txt");
+    save.FileName = lists + "/list.txt";
+    WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.directory().absolutePath(), lists);
+        const auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text(), "list.txt");
+        static_cast<QDialog&>(dialog).accept();
+    });
+    EXPECT_EQ(save.Execute(), lists + "/list.txt");
+}
+
+TEST(QtDialogs, MessagesBelongToTheWindowAndBreakBetweenPhrases) {
+    QWidget window;
+    window.resize(400, 300);
+    window.show();
+    QApplication::setActiveWindow(nullptr);  // as just after a file dialog closed
+    QtDialogs dialogs;
+    dialogs.SetWindow(&window);
+    const std::string notText =
+        "ファイル \"/home/user/一覧/2026年度/プロジェクト資料/フォルダ一覧_最終版.txt\" "
+        "はテキストファイルとして読めません。\nUTF-8、UTF-16、Shift-JIS のどれでもないか、NUL "
+        "文字を含んでいます。";
+    WhenShown<QMessageBox>([&](QMessageBox& box) {
+        EXPECT_EQ(box.parentWidget(), &window);
+        const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        QString text = label->text();
+        // Broken only where a phrase ends, into lines the box shows as they are.
+        for (const char* word : {"読めません。", "テキストファイルとして", "含んでいます。"}) {
+            EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
+        }
+        for (const QString& line : text.split(u'\n')) {
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(line), label->contentsRect().width())
+                << line.toStdString();
+        }
+        EXPECT_EQ(text.remove(u'\n'), QString::fromStdString(notText).remove(u'\n'));
+        box.buttons().at(0)->click();
+    });
+    dialogs.ShowException(notText);
+}
+
+TEST(MessageLines, BreakWherePhrasesEndAndCutOnlyWhatNoLineHolds) {
+    const QFontMetrics metrics(QApplication::font());
+    const auto width = [&](const char* text) {
+        return metrics.horizontalAdvance(QString::fromUtf8(text));
+    };
+    const struct {
+        const char* text;
+        int width;
+        const char* lines;
+    } cases[] = {
+        {"ファイルを読めません。", width("ファイルを読め"), "ファイルを\n読めません。"},
+        {"短い文。", width("短い文。"), "短い文。"},
+        {"UTF-8、UTF-16、Shift-JIS のどれでもない", width("UTF-8、UTF-16、"),
+         "UTF-8、UTF-16、\nShift-JIS \nのどれでもない"},
+        {"/a/bb/ccc/dddd.txt", width("/a/bb/ccc/"), "/a/bb/ccc/\ndddd.txt"},
+        // One phrase wider than a line: cut between its characters, nothing lost.
+        {"あいうえおかきくけこ", width("あいうえ"), "あいうえ\nおかきく\nけこ"},
+        {"一行目\n二行目", width("一"), "一\n行\n目\n二\n行\n目"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(verzano::ui::BreakAtPhrases(QString::fromUtf8(c.text), metrics, c.width),
+                  QString::fromUtf8(c.lines))
+            << c.text;
+    }
+}
+
+TEST(QtDialogs, AFolderTheDesktopCannotOpenIsReported) {
+    // The offscreen platform has no desktop services at all.
+    QtDialogs dialogs;
+    WhenShown<QMessageBox>([](QMessageBox& box) {
+        EXPECT_EQ(box.text().remove(u'\n'),
+                  QString::fromUtf8("フォルダ /tmp/作成先 を開けませんでした。デスクトップにこれを"
+                                    "開くプログラムがありません (xdg-utils の xdg-open)。"));
+        box.buttons().at(0)->click();
+    });
+    dialogs.OpenFolder("/tmp/作成先");
 }
 
 TEST(QtDialogs, TheInputBoxTakesAtMost255CharactersAndCancelGivesTheInitialText) {

@@ -248,7 +248,10 @@ TEST_F(Document, ALoadThatFailsChangesNeitherTheTextNorTheFileName) {
     window.dialogs.exceptions.clear();
     Open(dir / "missing.txt");
     ASSERT_EQ(window.dialogs.exceptions.size(), 1u);
-    EXPECT_NE(window.dialogs.exceptions[0].find("missing.txt\" を開けません。"), std::string::npos);
+    EXPECT_NE(window.dialogs.exceptions[0].find(
+                  "missing.txt\" を開けません。\nそのようなファイルやディレクトリはありません"),
+              std::string::npos)
+        << window.dialogs.exceptions[0];
     window.dialogs.exceptions.clear();
     EXPECT_EQ(window->Memo1->toPlainText(), "from a\n");
     EXPECT_EQ(window->OpenDialog1->FileName, Q(a));
@@ -284,14 +287,25 @@ TEST_F(Document, TheWindowTakesFilesDroppedOnIt) {
     EXPECT_TRUE(window->acceptDrops());
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(Q(a))});
-    // A drop goes where the drag was let in.
-    QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    // A drop goes where the drag was let in. The source proposes a move (Shift held), which
+    // would let it delete the file afterwards: the window takes a copy.
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(QPoint(50, 50), actions, &data, Qt::LeftButton, Qt::ShiftModifier);
+    ASSERT_EQ(enter.proposedAction(), Qt::MoveAction);
     QCoreApplication::sendEvent(window->Memo1->viewport(), &enter);
     EXPECT_TRUE(enter.isAccepted());
-    QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    EXPECT_EQ(enter.dropAction(), Qt::CopyAction);
+    QDropEvent drop(QPointF(50, 50), actions, &data, Qt::LeftButton, Qt::ShiftModifier);
     QCoreApplication::sendEvent(window->Memo1->viewport(), &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
     EXPECT_EQ(window->Memo1->toPlainText(), "dropped\n");
     EXPECT_EQ(window->OpenDialog1->FileName, Q(a));
+
+    // A source that offers only a move is turned away.
+    QDropEvent moveOnly(QPointF(50, 50), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window->Memo1->viewport(), &moveOnly);
+    EXPECT_FALSE(moveOnly.isAccepted());
 }
 
 TEST_F(Document, AShiftJisListComesBackUnchangedButForTheEdits) {
@@ -334,7 +348,9 @@ TEST_F(Document, AFailedSaveSaysWhyAndKeepsTheFlagRaised) {
     dir.MakeDirs("a.txt");
     window->Save1Click();
     ASSERT_EQ(window.dialogs.exceptions.size(), 1u);
-    EXPECT_NE(window.dialogs.exceptions[0].find("\" に保存できません。"), std::string::npos);
+    EXPECT_NE(window.dialogs.exceptions[0].find("\" に保存できません。\nディレクトリです"),
+              std::string::npos)
+        << window.dialogs.exceptions[0];
     window.dialogs.exceptions.clear();
     EXPECT_TRUE(window->Memo1->isModified());
     EXPECT_TRUE(std::filesystem::is_directory(a));
@@ -362,8 +378,9 @@ TEST_F(Document, SaveKeepsWhatItWritesOver) {
     window.dialogs.files = {Q(dir / "full")};
     window->A1Click();
     ASSERT_EQ(window.dialogs.exceptions.size(), 1u);
-    EXPECT_NE(window.dialogs.exceptions[0].find("full\" に保存できません。\n" +
-                                                std::string(std::strerror(ENOSPC))),
+    // The system's reason in Japanese too, whatever the environment's locale.
+    EXPECT_NE(window.dialogs.exceptions[0].find("full\" に保存できません。\n"
+                                                "デバイスに空き領域がありません"),
               std::string::npos)
         << window.dialogs.exceptions[0];
     window.dialogs.exceptions.clear();

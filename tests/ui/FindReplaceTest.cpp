@@ -163,6 +163,19 @@ TEST(ReplaceAll, IsOneUndoStepAndSilentWhenNothingMatches) {
     }
 }
 
+TEST(ReplaceAll, LeavesNoSelectionOnTheReplacedText) {
+    Window window;
+    ListEditor& memo = *window->Memo1;
+    SetText(memo, "2026/企画\n2027/企画\n");
+    Select(memo, 5, 7);  // the first "企画", selected before the replacement
+    window->ReplaceDialog1->SetFindText("企画");
+    window->ReplaceDialog1->SetReplaceText("開発部門");
+    window->ReplaceDialog1->ReplaceAllButton()->click();
+    EXPECT_EQ(memo.toPlainText(), QString::fromUtf8("2026/開発部門\n2027/開発部門\n"));
+    EXPECT_FALSE(memo.HasSelection());
+    EXPECT_EQ(memo.Caret(), (verzano::ui::TextPosition{0, 7}));
+}
+
 TEST(FindDialogs, OpenBesideTheEditorKeepTheirTextsAndTakeNoLineBreaks) {
     Window window;
     window->show();
@@ -209,13 +222,27 @@ TEST(Help, OpensTheGuideBesideTheProgramAndTheInformationPage) {
     const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     EXPECT_EQ(window.dialogs.openedUrls[1].toString(QUrl::FullyEncoded),
               verzano::ui::InformationSite() + "/info.php?pf=w&sn=" + program);
+    EXPECT_TRUE(window.dialogs.script.messages.empty());
+
+    // A desktop that cannot open the guide gets a word about it; the information page stays
+    // silent.
+    window.dialogs.desktopOpens = false;
+    window->G2->trigger();
+    window->A2->trigger();
+    ASSERT_EQ(window.dialogs.script.messages.size(), 1u);
+    EXPECT_EQ(window.dialogs.script.messages[0],
+              "ユーザーズガイド " + QCoreApplication::applicationDirPath().toStdString() +
+                  "/Readme.txt を開けませんでした。デスクトップにこれを開くプログラムがありません "
+                  "(xdg-utils の xdg-open)。");
 }
 
 TEST(Help, GuidePathAndAddressForOddProgramNames) {
     using verzano::ui::GuidePath;
     using verzano::ui::InformationAddress;
     EXPECT_EQ(GuidePath("/opt/tools"), "/opt/tools/Readme.txt");
-    EXPECT_EQ(GuidePath("/"), "//Readme.txt");
+    // A program in the root: "//Readme.txt" would be a URL with the host "readme.txt".
+    EXPECT_EQ(GuidePath("/"), "/Readme.txt");
+    EXPECT_EQ(QUrl::fromLocalFile(GuidePath("/")).toString(), "file:///Readme.txt");
     const struct {
         const char* path;
         const char* name;  // as it appears in the address

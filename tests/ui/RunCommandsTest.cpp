@@ -1,5 +1,6 @@
 // The check dialog, taking a run back, and stopping a run, in the real window.
 #include "CheckDialog.h"
+#include "StatusBar.h"
 #include "TempDir.h"
 #include "Window.h"
 
@@ -7,6 +8,7 @@
 #include <QCheckBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -99,6 +101,10 @@ TEST(CreationRun, EscStopsTheRunAfterALineAndTheEditorTakesNoInputMeanwhile) {
     window->Memo1->setFocus();
     window.dialogs.script.folders.push_back(dest.Path().string());
     window.dialogs.script.answers = {Answer::Yes};  // stop
+    // The first panel tells how far the run is and how to stop it, then shows its hint again.
+    window->StatusBar1->SetPanelText(0, QString::fromUtf8("フォルダ作成を開始"));
+    QString progress;
+    window.dialogs.whileAsking = [&] { progress = window->StatusBar1->PanelText(0); };
     // The timer fires only when the run lets the window handle its events.
     QTimer::singleShot(0, [&] {
         QTest::keyClick(window->Memo1, Qt::Key_X);
@@ -106,6 +112,10 @@ TEST(CreationRun, EscStopsTheRunAfterALineAndTheEditorTakesNoInputMeanwhile) {
         QTest::keyClick(window->Memo1, Qt::Key_Escape);
     });
     window->BitBtn1->click();
+    const QRegularExpression shown(
+        QString::fromUtf8("^作成中 ([0-9,]+) / 20,000 行 \\(Esc で中止\\)$"));
+    EXPECT_TRUE(shown.match(progress).hasMatch()) << progress.toStdString();
+    EXPECT_EQ(window->StatusBar1->PanelText(0), QString::fromUtf8("フォルダ作成を開始"));
 
     EXPECT_EQ(window->Memo1->toPlainText(), list);
     EXPECT_FALSE(window->Memo1->HasSelection());

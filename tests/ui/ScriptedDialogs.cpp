@@ -79,8 +79,9 @@ QString ScriptedDialogs::ExecuteFileDialog(const ui::FileDialog& dialog) {
     return file;
 }
 
-void ScriptedDialogs::OpenWithDesktop(const QUrl& url) {
+bool ScriptedDialogs::OpenWithDesktop(const QUrl& url) {
     openedUrls.push_back(url);
+    return desktopOpens;
 }
 
 }  // namespace verzano::test

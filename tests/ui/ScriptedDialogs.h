@@ -37,8 +37,9 @@ class ScriptedDialogs : public ui::Dialogs {
     std::vector<Shown> fileDialogs;
     // Each confirmation question asked, with the number of beeps before it.
     std::vector<int> beepsAtQuestion;
-    // What was handed to the desktop to open.
+    // What was handed to the desktop to open, and whether the desktop has a handler for it.
     std::vector<QUrl> openedUrls;
+    bool desktopOpens = true;
     // Runs inside every confirmation question, before it is answered.
     std::function<void()> whileAsking;
     // Runs inside every plain message, while it is shown.
@@ -57,7 +58,7 @@ class ScriptedDialogs : public ui::Dialogs {
     // Takes the next of `collectOptions`; an empty entry is a cancel.
     std::optional<CollectOptions> AskCollectOptions() override;
     QString ExecuteFileDialog(const ui::FileDialog& dialog) override;
-    void OpenWithDesktop(const QUrl& url) override;
+    bool OpenWithDesktop(const QUrl& url) override;
 };
 
 }  // namespace verzano::test

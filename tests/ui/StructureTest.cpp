@@ -256,6 +256,41 @@ TEST(WindowStructure, EditorHasTheFocusAndPanelsFollowTheWidth) {
     }
 }
 
+TEST(WindowStructure, TheCaretPanelShowsItsWholeText) {
+    Window window;
+    TMainForm1& form = *window.form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const auto panels = form.StatusBar1->findChildren<QLabel*>();
+    ASSERT_EQ(panels.size(), 2);
+    const struct {
+        int lines;
+        int caretLine;  // from 0
+        const char* shown;
+    } cases[] = {{200, 149, "150 / 200"}, {100000, 99998, "99999 / 100000"}, {3, 0, "1 / 3"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        QString text;
+        for (int i = 0; i < c.lines; ++i) {
+            text += QStringLiteral("f%1\n").arg(i);
+        }
+        text.chop(1);
+        verzano::test::SetText(*form.Memo1, text);
+        form.Memo1->SetSelection({c.caretLine, 0}, {c.caretLine, 0});
+        ASSERT_EQ(form.StatusBar1->PanelText(1), c.shown);
+        // Laid out as the bar lays it out, the text fits between the panel's frame.
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return panels[1]->width() == panels[1]->maximumWidth(); }));
+        EXPECT_LE(panels[1]->fontMetrics().horizontalAdvance(panels[1]->text()),
+                  panels[1]->contentsRect().width());
+        EXPECT_GE(panels[1]->width(), 50);
+        // The first panel gives up the room: the two still end where they did.
+        EXPECT_EQ(form.StatusBar1->PanelWidth(0) + form.StatusBar1->PanelWidth(1),
+                  form.StatusBar1->width() - 92);
+    }
+    EXPECT_EQ(form.StatusBar1->PanelWidth(1), 50);  // short again
+}
+
 TEST(WindowStructure, HintsOfButtonsAndMenuItemsShowInTheFirstPanel) {
     Window window;
     TMainForm1& form = *window.form;
