@@ -2,7 +2,7 @@
 // privilege: what is there afterwards must be the same thing, holding the new list.
 #include "ListCodec.h"
 #include "Process.h"
-#include "SpecialFiles.h"
+#include "DeviceStandIns.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The document commands: New, Open, Save, Save As, dropped files and closing, with scripted
 // answers, on real files.
-#include "SpecialFiles.h"
+#include "DeviceStandIns.h"
 #include "TempDir.h"
 #include "Window.h"
 

@@ -1,4 +1,4 @@
-#include "SpecialFiles.h"
+#include "DeviceStandIns.h"
 
 #include <fcntl.h>
 #include <sys/mount.h>
