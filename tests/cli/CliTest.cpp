@@ -1,6 +1,6 @@
 // verzano-cli end to end: the real program on real files and folders.
-#include "Process.h"
 #include "DeviceStandIns.h"
+#include "Process.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>

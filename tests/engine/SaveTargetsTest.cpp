@@ -1,8 +1,8 @@
 // Saving a list over every kind of thing a path may name, as root and as a user without root's
 // privilege: what is there afterwards must be the same thing, holding the new list.
+#include "DeviceStandIns.h"
 #include "ListCodec.h"
 #include "Process.h"
-#include "DeviceStandIns.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
