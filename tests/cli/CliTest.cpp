@@ -7,6 +7,7 @@
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <optional>
@@ -636,14 +637,20 @@ TEST(CliOutput, OutIsWrittenAsWhatItIsAndKeepsWhatItReplaces) {
               "verzano-cli: cannot write '" + (dir / "full") + "': No space left on device\n");
     EXPECT_EQ(device(dir / "full"), "1,7");
 
+    // A name that stands for standard output is written to the stream the program was given. The
+    // name is reached through a link of our own so that a writer that missed it could never
+    // replace anything of the system's.
+    const std::string stdoutName = dir / "stdout";
+    ASSERT_EQ(::symlink("/proc/self/fd/1", stdoutName.c_str()), 0);
     // Standard output is a pipe here.
-    const ProcessResult piped = Cli({"sort", list, "-o", "/dev/stdout"});
+    const ProcessResult piped = Cli({"sort", list, "-o", stdoutName});
     EXPECT_EQ(piped.exitCode, 0) << piped.err;
     EXPECT_EQ(piped.out, "a\nb\n");
     // Standard output is a file the shell appends to: its old content stays, and so does the file.
     const std::string log = dir.WriteFile("log.txt", "kept\n");
-    const ProcessResult appended = RunProcess(
-        {"/bin/sh", "-c", "exec \"$0\" sort \"$1\" -o /dev/fd/1 >>\"$2\"", VERZANO_CLI, list, log});
+    const ProcessResult appended =
+        RunProcess({"/bin/sh", "-c", "exec \"$0\" sort \"$1\" -o \"$3\" >>\"$2\"", VERZANO_CLI,
+                    list, log, stdoutName});
     EXPECT_EQ(appended.exitCode, 0) << appended.err;
     EXPECT_EQ(ReadFile(log), "kept\na\nb\n");
 
