@@ -4,6 +4,7 @@
 #include "LineCollation.h"
 
 #include <QStringDecoder>
+#include <QStringEncoder>
 
 #include <algorithm>
 
@@ -77,9 +78,18 @@ void SortedList::Order() const {
 }
 
 std::string SortedList::Item(int i) const {
+    std::string utf8;
+    ItemInto(i, utf8);
+    return utf8;
+}
+
+void SortedList::ItemInto(int i, std::string& utf8) const {
     Order();
-    const QByteArray utf8 = View(spans_.at(static_cast<std::size_t>(i))).toUtf8();
-    return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    const QStringView item = View(spans_.at(static_cast<std::size_t>(i)));
+    QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    utf8.resize(static_cast<std::size_t>(encoder.requiredSpace(item.size())));
+    char* const end = encoder.appendToBuffer(utf8.data(), item);
+    utf8.resize(static_cast<std::size_t>(end - utf8.data()));
 }
 
 bool SortedList::ItemIsEmpty(int i) const {

@@ -35,6 +35,8 @@ class SortedList {
     int Count() const { return static_cast<int>(spans_.size()); }
     // Item i in sorted order, as UTF-8.
     std::string Item(int i) const;
+    // The same into `utf8`, whose room serves again for the next item.
+    void ItemInto(int i, std::string& utf8) const;
     bool ItemIsEmpty(int i) const;
 
   private:

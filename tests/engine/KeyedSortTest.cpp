@@ -16,7 +16,8 @@ namespace {
 // Lines where a keyed order could part from the collator's own comparison: letter case, width,
 // kana, accents, digits (in natural order by value), blanks and separators, lines equal to the
 // collator, long common beginnings (beyond a key prefix), characters outside the BMP and lone
-// surrogates, control characters ICU ignores whole, and the empty line.
+// surrogates, control characters ICU ignores whole, the empty line, and digit runs too long to
+// count in one byte.
 const std::u16string kTrickyLines[] = {
     u"apple",
     u"Apple",
@@ -98,6 +99,10 @@ const std::u16string kTrickyLines[] = {
     u"",
     std::u16string(1, u'\0'),
     std::u16string(u"a\0b", 3),
+    u"x" + std::u16string(254, u'9'),
+    u"x" + std::u16string(255, u'1'),
+    u"x" + std::u16string(300, u'1') + u"a",
+    u"x" + std::u16string(300, u'1') + u"B",
 };
 
 struct Text {
