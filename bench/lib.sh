@@ -19,6 +19,32 @@ print(r[0]["mean"], r[1]["mean"])' "$json")
     rm -f "$json"
 }
 
+# compare_each OURS LABEL LIMIT THEIRS [LABEL LIMIT THEIRS]...: times OURS and every THEIRS in one
+# hyperfine run, so that the machine's load of the moment falls on every ratio alike, and prints a
+# verdict per pair ("OURS at most LIMIT times THEIRS").
+compare_each() {
+    local ours=$1
+    shift
+    local labels=() limits=() commands=("$ours")
+    while (($#)); do
+        labels+=("$1") limits+=("$2") commands+=("$3")
+        shift 3
+    done
+    local json
+    json=$(mktemp)
+    hyperfine --style none --warmup 1 --runs "${RUNS:-5}" --export-json "$json" "${commands[@]}" \
+        >/dev/null 2>&1
+    local i means
+    mapfile -t means < <(python3 -c '
+import json, sys
+for r in json.load(open(sys.argv[1]))["results"]:
+    print(r["mean"])' "$json")
+    rm -f "$json"
+    for i in "${!labels[@]}"; do
+        verdict "${labels[$i]}" "${limits[$i]}" "${means[0]}" "${means[$((i + 1))]}"
+    done
+}
+
 # verdict LABEL LIMIT OURS THEIRS: prints the figures and PASS when OURS <= LIMIT * THEIRS.
 verdict() {
     local line

@@ -48,9 +48,9 @@ grep -q PASS "$DATA/syscalls.txt" || BENCH_FAILED=1
 rm -rf "$DEST" "$DEST2"
 
 echo "== list commands, 1,000,000 lines ($(du -h "$FLAT" | cut -f1)) =="
-compare "sort vs sort -f in en_US.UTF-8 (s)" 2 \
-    "$CLI sort $FLAT -o $OUT" \
-    "LC_ALL=en_US.UTF-8 sort -f $FLAT > $OUT"
+compare_each "LC_ALL=en_US.UTF-8 $CLI sort $FLAT -o $OUT" \
+    "sort in en_US.UTF-8 vs sort -f in C.UTF-8 (s)" 0.8 "LC_ALL=C.UTF-8 sort -f $FLAT > $OUT" \
+    "sort vs sort -f, both in en_US.UTF-8 (s)" 0.4 "LC_ALL=en_US.UTF-8 sort -f $FLAT > $OUT"
 compare "sort --natural vs sort -V in ja_JP.UTF-8 (s)" 1.5 \
     "LC_ALL=ja_JP.UTF-8 $CLI sort --natural $NUMBERED -o $OUT" \
     "LC_ALL=ja_JP.UTF-8 sort -V $NUMBERED > $OUT"
@@ -58,15 +58,16 @@ compare "serial numbers vs awk (s)" 2 \
     "$CLI number --before $FLAT -o $OUT" \
     "awk '{ printf \"%04d%s\\n\", NR, \$0 }' $FLAT > $OUT"
 
-peak_kb=$( { /usr/bin/time -f '%M' "$CLI" sort "$FLAT" -o "$OUT"; } 2>&1 | tail -n 1)
+peak_kb=$( { LC_ALL=en_US.UTF-8 /usr/bin/time -f '%M' "$CLI" sort "$FLAT" -o "$OUT"; } 2>&1 |
+    tail -n 1)
 size=$(stat -c %s "$FLAT")
 python3 -c '
 import sys
 peak, size = int(sys.argv[1]) * 1024, int(sys.argv[2])
-limit = 4 * size + 30 * 1024 * 1024
-ok = peak < limit
+limit = 3 * size + 60 * 1024 * 1024
+ok = peak <= limit
 v = "PASS" if ok else "FAIL"
-print(f"peak memory of the sort: {peak / 2**20:.1f} MiB (target < 4 x {size / 2**20:.1f} MiB + 30 MiB = {limit / 2**20:.1f} MiB) {v}")
+print(f"peak memory of the sort: {peak / 2**20:.1f} MiB (target <= 3 x {size / 2**20:.1f} MiB + 60 MiB = {limit / 2**20:.1f} MiB) {v}")
 ' "$peak_kb" "$size" | tee "$DATA/memory.txt"
 grep -q PASS "$DATA/memory.txt" || BENCH_FAILED=1
 rm -f "$OUT"

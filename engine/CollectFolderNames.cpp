@@ -132,9 +132,11 @@ bool CollectFolderNames(FolderList& lines, SortedList& listBox, components::TSea
         searchDir.Search();
         unholdable = handler.Unholdable();
     }
+    std::string item;
     for (int i = 0; i < listBox.Count(); ++i) {
         if (!listBox.ItemIsEmpty(i)) {
-            lines.Append(listBox.Item(i));
+            listBox.ItemInto(i, item);
+            lines.Append(item);
         }
     }
     std::string message;

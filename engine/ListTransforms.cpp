@@ -47,9 +47,11 @@ void SortLines(FolderList& lines, SortedList& listBox, bool natural) {
     }
     lines.Clear();
     lines.Reserve(count, bytes);
+    std::string item;
     for (int i = 0; i < listBox.Count(); ++i) {
         if (!listBox.ItemIsEmpty(i)) {
-            lines.Append(listBox.Item(i));
+            listBox.ItemInto(i, item);
+            lines.Append(item);
         }
     }
 }

@@ -1,6 +1,10 @@
 #include "SortedList.h"
 
+#include "KeyedSort.h"
+#include "LineCollation.h"
+
 #include <QStringDecoder>
+#include <QStringEncoder>
 
 #include <algorithm>
 
@@ -8,59 +12,8 @@ namespace verzano {
 
 namespace {
 
-// The value of a digit, half- or full-width, or -1.
-int DigitValue(QChar c) {
-    const char16_t u = c.unicode();
-    return u >= u'0' && u <= u'9'             ? u - u'0'
-           : u >= u'\uFF10' && u <= u'\uFF19' ? u - u'\uFF10'
-                                              : -1;
-}
-
-// Natural order by code points, for the locales whose collation is the code points themselves
-// ("C", "POSIX"), where the collator has no numeric mode of its own: letters as the collator
-// compares them there (case folded), digit runs by value, the one with fewer leading zeros
-// first among equal values.
-int CompareNaturalCodePoints(QStringView a, QStringView b) {
-    qsizetype i = 0;
-    qsizetype j = 0;
-    while (i < a.size() && j < b.size()) {
-        if (DigitValue(a[i]) < 0 || DigitValue(b[j]) < 0) {
-            const char32_t x = QChar::toCaseFolded(a[i].unicode());
-            const char32_t y = QChar::toCaseFolded(b[j].unicode());
-            if (x != y) {
-                return x < y ? -1 : 1;
-            }
-            ++i;
-            ++j;
-            continue;
-        }
-        const auto run = [](QStringView s, qsizetype& at) {
-            while (at < s.size() && DigitValue(s[at]) == 0) {
-                ++at;
-            }
-            const qsizetype significant = at;
-            while (at < s.size() && DigitValue(s[at]) >= 0) {
-                ++at;
-            }
-            return significant;
-        };
-        const qsizetype fromA = run(a, i);
-        const qsizetype fromB = run(b, j);
-        if (i - fromA != j - fromB) {
-            return i - fromA < j - fromB ? -1 : 1;
-        }
-        for (qsizetype k = 0; k < i - fromA; ++k) {
-            const int d = DigitValue(a[fromA + k]) - DigitValue(b[fromB + k]);
-            if (d != 0) {
-                return d < 0 ? -1 : 1;
-            }
-        }
-    }
-    if (i < a.size() || j < b.size()) {
-        return i < a.size() ? 1 : -1;
-    }
-    return 0;
-}
+// Below this many lines the pairwise comparison sorts faster than computing every line's key.
+constexpr std::size_t kKeyedFrom = 100;
 
 }  // namespace
 
@@ -110,7 +63,9 @@ void SortedList::Order() const {
     if (ordered_) {
         return;
     }
-    if (natural_ && collator_.locale().language() == QLocale::C) {
+    if (spans_.size() >= kKeyedFrom) {
+        SortByCollationKeys(collator_, buffer_.data(), spans_);
+    } else if (natural_ && collator_.locale().language() == QLocale::C) {
         std::stable_sort(spans_.begin(), spans_.end(), [this](const Span& a, const Span& b) {
             return CompareNaturalCodePoints(View(a), View(b)) < 0;
         });
@@ -123,9 +78,18 @@ void SortedList::Order() const {
 }
 
 std::string SortedList::Item(int i) const {
+    std::string utf8;
+    ItemInto(i, utf8);
+    return utf8;
+}
+
+void SortedList::ItemInto(int i, std::string& utf8) const {
     Order();
-    const QByteArray utf8 = View(spans_.at(static_cast<std::size_t>(i))).toUtf8();
-    return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    const QStringView item = View(spans_.at(static_cast<std::size_t>(i)));
+    QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    utf8.resize(static_cast<std::size_t>(encoder.requiredSpace(item.size())));
+    char* const end = encoder.appendToBuffer(utf8.data(), item);
+    utf8.resize(static_cast<std::size_t>(end - utf8.data()));
 }
 
 bool SortedList::ItemIsEmpty(int i) const {

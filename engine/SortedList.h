@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KeyedSort.h"
 #include "Locale.h"
 
 #include <QCollator>
@@ -16,7 +17,8 @@ namespace verzano {
 // the order they were added.
 //
 // Items are kept as UTF-16 in one buffer (what the collator compares) and ordered lazily, on the
-// first read after a change: adding n strings and reading them back costs one O(n log n) sort.
+// first read after a change: adding n strings and reading them back costs one O(n log n) sort,
+// by collation keys computed once per line when the list is long enough for that to pay.
 //
 // In natural order, runs of digits (full-width ones too) compare by their value within the same
 // collation: "資料2" before "資料10", "2月" before "10月".
@@ -33,13 +35,12 @@ class SortedList {
     int Count() const { return static_cast<int>(spans_.size()); }
     // Item i in sorted order, as UTF-8.
     std::string Item(int i) const;
+    // The same into `utf8`, whose room serves again for the next item.
+    void ItemInto(int i, std::string& utf8) const;
     bool ItemIsEmpty(int i) const;
 
   private:
-    struct Span {
-        std::size_t offset;
-        std::size_t length;
-    };
+    using Span = TextSpan;
     void Order() const;
     QStringView View(const Span& s) const;
 
