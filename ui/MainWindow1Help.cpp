@@ -1,4 +1,5 @@
-// The Help menu: the user guide (beside the program or installed with its docs) and the maker's information page.
+// The Help menu: the user guide (beside the program or with the installed docs) and the
+// maker's information page.
 #include "HelpLinks.h"
 #include "MainWindow1.h"
 #include "Messages.h"

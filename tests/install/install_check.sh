@@ -35,11 +35,11 @@ for page in man1/verzano.1.gz man1/verzano-cli.1.gz ja/man1/verzano.1.gz ja/man1
     [[ -s $prefix/share/man/$page ]] || fail "no manual page $page"
 done
 # Every command's options are in the manual page, which is made from their help.
+cli_page=$(zcat "$prefix/share/man/man1/verzano-cli.1.gz")
 for option in --dry-run --natural --max-depth --exclude --list --encoding; do
-    zcat "$prefix/share/man/man1/verzano-cli.1.gz" | grep -q -- "${option//-/\\-}" ||
-        fail "verzano-cli(1) lacks $option"
+    grep -qF -- "${option//-/\\-}" <<<"$cli_page" || fail "verzano-cli(1) lacks $option"
 done
-zcat "$prefix/share/man/man1/verzano-cli.1.gz" | grep -q 'mkdir (1)' || fail "verzano-cli(1) has no SEE ALSO"
+grep -q 'mkdir (1)' <<<"$cli_page" || fail "verzano-cli(1) has no SEE ALSO"
 bash -c "source '$prefix/share/bash-completion/completions/verzano-cli' && complete -p verzano-cli" \
     >/dev/null || fail "no bash completion"
 

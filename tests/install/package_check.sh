@@ -25,8 +25,11 @@ trap 'exit 143' TERM
 trap 'exit 129' HUP
 
 # A second run (another clone, another developer) waits here for the first to remove its
-# package. The lock file lives where every user may open it.
-exec {lock}>>/tmp/verzano-package-check.lock
+# package. The lock file lives where every user may open it, and is held through a read-only
+# descriptor, so that whoever made it first (root or a user), the others can open it too.
+lock_file=/tmp/verzano-package-check.lock
+[[ -e $lock_file ]] || (umask 022 && : >>"$lock_file")
+exec {lock}<"$lock_file"
 flock "$lock"
 
 if dpkg-query -W -f='${Status}' verzano 2>/dev/null | grep -q 'install ok installed'; then
@@ -70,7 +73,8 @@ version=$(/usr/bin/verzano-cli --version)
 [[ $version == "verzano-cli (Verzano) $(dpkg-deb --field "$deb" Version)" ]] ||
     fail "the installed verzano-cli says '$version'"
 file /usr/bin/verzano /usr/bin/verzano-cli | grep -q 'not stripped' && fail "the programs are not stripped"
-MANPAGER=cat MANWIDTH=100 man verzano-cli 2>&1 | grep -q 'SEE ALSO' || fail "man verzano-cli shows nothing"
+manual=$(MANPAGER=cat MANWIDTH=100 man verzano-cli 2>&1)
+grep -q 'SEE ALSO' <<<"$manual" || fail "man verzano-cli shows no page: $manual"
 desktop-file-validate /usr/share/applications/verzano.desktop
 appstreamcli validate --no-net /usr/share/metainfo/io.github.verzano.Verzano.metainfo.xml
 "$source/tests/ui/real_window.sh" /usr/bin/verzano "$grab_check" "$work/window.png"
