@@ -691,6 +691,34 @@ or moved, or there is no run to take back, 2 bad arguments or an unknown RUN.
         <source>cannot open a window: no graphical display could be reached (DISPLAY, WAYLAND_DISPLAY); verzano-cli does the same work on the command line</source>
         <translation>ウィンドウを開けません: グラフィカルなディスプレイに接続できません (DISPLAY、WAYLAND_DISPLAY)。コマンドラインでは verzano-cli で同じ作業ができます</translation>
     </message>
+    <message>
+        <source>Usage: verzano [OPTION]... [LIST.txt]...
+Opens the window of Verzano, which creates many folders at once from a list of
+relative paths, one per line. Each LIST whose name ends in .txt (in any case) is
+loaded in order; the last one stays in the editor. Lists are read as UTF-8,
+UTF-16 with a byte-order mark, or Shift-JIS (CP932), and saved the same way.
+
+      --help     display this help and exit
+      --version  output version information and exit
+
+The window speaks Japanese and needs a graphical display. F1 opens the user
+guide, Readme.txt, beside the program or with its installed documentation.
+&apos;verzano-cli&apos; does the same work without a window.
+</source>
+        <translation>使い方: verzano [OPTION]... [LIST.txt]...
+Verzano のウィンドウを開きます。Verzano は、相対パスを 1 行に 1 つ書いたリストから
+たくさんのフォルダを一度に作ります。名前が .txt (大文字小文字を問わない) で終わる LIST を
+順に読み込み、最後のものが編集欄に残ります。リストは UTF-8、BOM 付き UTF-16、
+Shift-JIS (CP932) のどれでも読め、読んだときと同じ形で保存します。
+
+      --help     この使い方を表示して終了
+      --version  バージョン情報を表示して終了
+
+ウィンドウは日本語で、グラフィカルなディスプレイが必要です。F1 でユーザーズガイド
+Readme.txt (プログラムと同じフォルダか、インストールされた文書のフォルダ) を開きます。
+&apos;verzano-cli&apos; はウィンドウなしで同じ作業をします。
+</translation>
+    </message>
 </context>
 <context>
     <name>window</name>

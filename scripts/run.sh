@@ -4,6 +4,8 @@
 # on the same list.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/invoking-user.sh
+RunAsInvokingUser run scripts/run.sh "$@"
 scripts/deps.sh run
 scripts/build.sh -DVERZANO_TESTS=OFF -DVERZANO_BENCH=OFF
 if [[ -n ${DISPLAY:-} || -n ${WAYLAND_DISPLAY:-} ]]; then

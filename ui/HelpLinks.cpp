@@ -1,5 +1,6 @@
 #include "HelpLinks.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace verzano::ui {
@@ -9,6 +10,19 @@ QString GuidePath(const QString& programDir) {
     // the host "readme.txt".
     const bool separated = programDir.endsWith(u'/');
     return programDir + (separated ? QStringLiteral("Readme.txt") : QStringLiteral("/Readme.txt"));
+}
+
+QString FindGuide(const QString& programDir, const QString& docsDir) {
+    const QString beside = GuidePath(programDir);
+    if (QFileInfo(beside).isFile()) {
+        return beside;
+    }
+    const QString installed = QDir::cleanPath(QDir(programDir).filePath(docsDir) + "/Readme.txt");
+    return QFileInfo(installed).isFile() ? installed : beside;
+}
+
+QString InstalledDocsDir() {
+    return QStringLiteral(VERZANO_DOCS_DIR);
 }
 
 QUrl InformationAddress(const QString& site, const QString& programPath) {

@@ -1,4 +1,5 @@
-// The Help menu: the user guide beside the program and the maker's information page.
+// The Help menu: the user guide (beside the program or with the installed docs) and the
+// maker's information page.
 #include "HelpLinks.h"
 #include "MainWindow1.h"
 #include "Messages.h"
@@ -10,7 +11,7 @@ namespace verzano::ui {
 
 void TMainForm1::G2Click() {
     // A desktop without a handler (no xdg-open) would otherwise answer F1 with nothing at all.
-    const QString guide = GuidePath(FProgramDir);
+    const QString guide = FindGuide(FProgramDir, InstalledDocsDir());
     if (!dialogs_.OpenWithDesktop(QUrl::fromLocalFile(guide))) {
         dialogs_.ShowMessage(
             i18n::Format(i18n::Tr("window",

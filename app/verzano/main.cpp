@@ -1,5 +1,6 @@
 // Verzano: the program with its window.
 #include "Application.h"
+#include "CommandLineInfo.h"
 #include "DisplayGuard.h"
 #include "MainWindow1.h"
 #include "QtDialogs.h"
@@ -10,6 +11,9 @@
 #include <optional>
 
 int main(int argc, char** argv) {
+    if (const std::optional<int> answered = verzano::ui::AnswerInfoOptions(argc, argv)) {
+        return *answered;
+    }
     std::optional<verzano::ui::DisplayGuard> guard(std::in_place);
     verzano::ui::Application application(argc, argv);
     guard.reset();

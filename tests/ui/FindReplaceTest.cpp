@@ -6,9 +6,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -234,6 +237,35 @@ TEST(Help, OpensTheGuideBesideTheProgramAndTheInformationPage) {
               "ユーザーズガイド " + QCoreApplication::applicationDirPath().toStdString() +
                   "/Readme.txt を開けませんでした。デスクトップにこれを開くプログラムがありません "
                   "(xdg-utils の xdg-open)。");
+}
+
+// An installation keeps the guide with the docs (share/doc/verzano), a build tree and a copied
+// program keep it beside themselves; the one beside the program wins.
+TEST(Help, FindsTheGuideBesideTheProgramThenWithTheInstalledDocs) {
+    using verzano::ui::FindGuide;
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString bin = root.filePath("usr/bin");
+    const QString docs = root.filePath("usr/share/doc/verzano");
+    ASSERT_TRUE(QDir().mkpath(bin) && QDir().mkpath(docs));
+    const auto touch = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly);
+    };
+    const QString relative = "../share/doc/verzano";
+
+    // Neither: the place beside the program, which the failure message then names.
+    EXPECT_EQ(FindGuide(bin, relative), bin + "/Readme.txt");
+    ASSERT_TRUE(touch(docs + "/Readme.txt"));
+    EXPECT_EQ(FindGuide(bin, relative), docs + "/Readme.txt");
+    EXPECT_EQ(FindGuide(bin, docs), docs + "/Readme.txt");  // an absolute docs folder
+    // A folder named like the guide is no guide.
+    ASSERT_TRUE(QDir().mkpath(bin + "/Readme.txt"));
+    EXPECT_EQ(FindGuide(bin, relative), docs + "/Readme.txt");
+    ASSERT_TRUE(QDir(bin).rmdir("Readme.txt"));
+    ASSERT_TRUE(touch(bin + "/Readme.txt"));
+    EXPECT_EQ(FindGuide(bin, relative), bin + "/Readme.txt");
+    EXPECT_EQ(verzano::ui::InstalledDocsDir(), relative);
 }
 
 TEST(Help, GuidePathAndAddressForOddProgramNames) {

@@ -242,6 +242,39 @@ TEST(Collection, SaysWhatItCouldNotListOnceTheNamesAreInTheEditor) {
     EXPECT_EQ(textWhileTold, window->Memo1->toPlainText());
 }
 
+// The manual page is made from these answers, on a build machine without a display.
+TEST(ProgramStart, HelpAndVersionAnswerWithoutADisplayInTheLocalesLanguage) {
+    const struct {
+        std::vector<std::string> arguments;
+        const char* locale;
+        const char* start;  // of standard output
+    } cases[] = {
+        {{"--help"}, "C", "Usage: verzano [OPTION]... [LIST.txt]...\nOpens the window"},
+        {{"list.txt", "-h"}, "en_US.UTF-8", "Usage: verzano [OPTION]..."},
+        {{"--help"}, "ja_JP.UTF-8", "使い方: verzano [OPTION]... [LIST.txt]..."},
+        {{"--version"}, "ja_JP.UTF-8", "verzano (Verzano) " VERZANO_VERSION "\n"},
+    };
+    for (const auto& c : cases) {
+        verzano::test::ProcessOptions options;
+        options.environment = {{"DISPLAY", {}},
+                               {"WAYLAND_DISPLAY", {}},
+                               {"QT_QPA_PLATFORM", {}},
+                               {"LANGUAGE", {}},
+                               {"LC_ALL", c.locale}};
+        std::vector<std::string> command{VERZANO_PROGRAM};
+        command.insert(command.end(), c.arguments.begin(), c.arguments.end());
+        const verzano::test::ProcessResult r = verzano::test::RunProcess(command, options);
+        EXPECT_EQ(r.exitCode, 0) << c.arguments[0];
+        EXPECT_TRUE(r.out.starts_with(c.start)) << r.out;
+        EXPECT_EQ(r.err, "");
+    }
+    // After "--" it is a list's name like any other, and without a display the window cannot
+    // open.
+    verzano::test::ProcessOptions options;
+    options.environment = {{"DISPLAY", {}}, {"WAYLAND_DISPLAY", {}}, {"QT_QPA_PLATFORM", {}}};
+    EXPECT_EQ(verzano::test::RunProcess({VERZANO_PROGRAM, "--", "--help"}, options).exitCode, 1);
+}
+
 TEST(ProgramStart, WithoutADisplayOneLineSaysSoAndPointsToTheCommandLine) {
     const char* const english =
         "verzano: cannot open a window: no graphical display could be reached (DISPLAY, "
