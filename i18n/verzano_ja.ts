@@ -561,6 +561,14 @@ or moved, or there is no run to take back, 2 bad arguments or an unknown RUN.
         <source>created folder %1</source>
         <translation>フォルダ %1 を作成しました</translation>
     </message>
+    <message>
+        <source>-z writes names as the bytes they are; %1 does not go with it</source>
+        <translation>-z は名前をバイト列のまま書くため、%1 とは併用できません</translation>
+    </message>
+    <message>
+        <source>name %1 of %2 is not UTF-8 text: %3</source>
+        <translation>%2 の %1 番目の名前が UTF-8 のテキストではありません: %3</translation>
+    </message>
 </context>
 <context>
     <name>engine</name>
