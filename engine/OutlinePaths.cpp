@@ -70,6 +70,23 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(begin, end - begin);
 }
 
+// Whether the line is white space only (or empty), as Trimmed would find it; most lines show
+// at their first character that they are not.
+bool IsBlank(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (byte > ' ' && byte < 0x80) {
+            return false;
+        }
+        const CodePoint c = Decode(text, at);
+        if (!QChar::isSpace(c.value)) {
+            return false;
+        }
+        at += c.length;
+    }
+    return true;
+}
+
 // `tree` draws each level as four characters; some versions put no-break spaces in them.
 using Unit = std::array<char32_t, 4>;
 constexpr Unit kTreeBranches[] = {{U'├', U'─', U'─', U' '},
@@ -82,6 +99,15 @@ constexpr Unit kTreeRails[] = {
 // The bytes `unit` takes at `at`, or 0 when it is not there.
 std::size_t Match(std::string_view text, std::size_t at, const Unit& unit) {
     const std::size_t start = at;
+    if (at >= text.size()) {
+        return 0;
+    }
+    // Every unit starts with one of these bytes: a box-drawing character's first, '|', '`', a
+    // blank, or a no-break space's first.
+    const char first = text[at];
+    if (first != '\xE2' && first != '|' && first != '`' && first != ' ' && first != '\xC2') {
+        return 0;
+    }
     for (const char32_t wanted : unit) {
         if (at >= text.size()) {
             return 0;
@@ -197,7 +223,8 @@ std::size_t IndentBytes(std::string_view text) {
     while (at < text.size()) {
         if (IsBlankOrTab(text[at])) {
             ++at;
-        } else if (text.substr(at, kIdeographicSpace.size()) == kIdeographicSpace) {
+        } else if (text[at] == kIdeographicSpace[0] &&
+                   text.substr(at, kIdeographicSpace.size()) == kIdeographicSpace) {
             at += kIdeographicSpace.size();
         } else {
             break;
@@ -255,7 +282,7 @@ class IndentReader {
                                                          : kIdeographicSpace;
         std::size_t count = 0;
         for (std::size_t at = 0; at < indent.size(); at += kind.size(), ++count) {
-            if (indent.substr(at, kind.size()) != kind) {
+            if (indent[at] != kind[0] || indent.substr(at, kind.size()) != kind) {
                 return Problem(number, Kind::MixedIndent, line);
             }
         }
@@ -357,7 +384,7 @@ void ReadTree(const FolderList& lines, PathBuilder& paths, std::vector<ListProbl
     std::string scratch;
     for (int i = 0; i < lines.Count(); ++i) {
         const std::string_view text = lines.Line(i);
-        if (Trimmed(text).empty()) {
+        if (IsBlank(text)) {
             continue;
         }
         if (const std::optional<Branch> branch = TreeLine(text)) {
@@ -397,7 +424,7 @@ void ReadIndented(const FolderList& lines, bool markdown, PathBuilder& paths,
     IndentReader indents(problems);
     for (int i = 0; i < lines.Count(); ++i) {
         const std::string_view text = lines.Line(i);
-        if (Trimmed(text).empty()) {
+        if (IsBlank(text)) {
             continue;
         }
         Item item{};
@@ -423,7 +450,7 @@ std::vector<ListProblem> WalkOutline(const FolderList& lines, const OutlinePathS
     bool allItems = true;
     for (int i = 0; i < lines.Count() && !tree; ++i) {
         const std::string_view text = lines.Line(i);
-        if (Trimmed(text).empty()) {
+        if (IsBlank(text)) {
             continue;
         }
         any = true;
