@@ -4,6 +4,7 @@
 tree  N OUT: a folder tree of N lines, depth 1 to 6, every folder listed after its parent (the order
              a collection writes), Japanese and ASCII names.
 flat  N OUT: N independent lines of one to four levels, in no particular order.
+outline N OUT: the tree's folders as an outline indented with tabs, each beneath its parent.
 numbered N OUT: N lines of one or two levels named as people number folders ("資料12",
              "2027/3月", "v1.10_draft"), in no particular order, for the natural sort.
 """
@@ -32,6 +33,21 @@ def tree(n, rng):
     return lines
 
 
+def outline(n, rng):
+    children = {"": []}
+    for path in tree(n, rng):
+        parent = path.rsplit("/", 1)[0] if "/" in path else ""
+        children.setdefault(parent, []).append(path)
+        children.setdefault(path, [])
+    lines = []
+    stack = [(path, 0) for path in reversed(children[""])]
+    while stack:
+        path, depth = stack.pop()
+        lines.append("\t" * depth + path.rsplit("/", 1)[-1])
+        stack.extend((child, depth + 1) for child in reversed(children[path]))
+    return lines
+
+
 def flat(n, rng):
     return ["/".join(name(rng) for _ in range(rng.randint(1, 4))) for _ in range(n)]
 
@@ -53,7 +69,7 @@ def numbered(n, rng):
 
 
 def main():
-    kinds = {"tree": tree, "flat": flat, "numbered": numbered}
+    kinds = {"tree": tree, "flat": flat, "numbered": numbered, "outline": outline}
     if len(sys.argv) != 4 or sys.argv[1] not in kinds:
         sys.exit(__doc__)
     kind, count, out = sys.argv[1], int(sys.argv[2]), sys.argv[3]

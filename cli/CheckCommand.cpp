@@ -27,11 +27,15 @@ void RequireFolder(const std::string& destination) {
 
 }  // namespace
 
-int PrintCheck(const DecodedList& list, const std::string& destination, bool mayBeMissing) {
+int PrintCheck(const DecodedList& list, const std::string& destination, Records records,
+               bool mayBeMissing) {
     if (!mayBeMissing) {
         RequireFolder(destination);
     }
-    const CheckResult result = CheckLines(list.lines, destination, list.format.encoding);
+    const CheckResult result =
+        CheckLines(list.lines, destination, list.format.encoding, SeparatorsOf(records));
+    // With NUL records the name may hold line breaks: each record ends with a NUL instead.
+    const char end = records == Records::Nul ? '\0' : '\n';
     const std::string problem = i18n::Tr("cli", "line %1: %2: %3");
     for (const CheckedLine& c : result.lines) {
         // Line, status, reason, warnings, and the line itself last, as it is (tabs included).
@@ -39,7 +43,7 @@ int PrintCheck(const DecodedList& list, const std::string& destination, bool may
                     c.status == LineStatus::Refused ? ReasonWord(c.reason) : "-",
                     WarningWords(c).c_str());
         std::fwrite(c.line.data(), 1, c.line.size(), stdout);
-        std::putchar('\n');
+        std::putchar(end);
         if (c.status == LineStatus::Refused) {
             const LineFailure failure{c.lineNumber, c.line, c.reason, c.error};
             std::fprintf(stderr, "verzano-cli: %s\n",
@@ -60,10 +64,11 @@ int PrintCheck(const DecodedList& list, const std::string& destination, bool may
 }
 
 int CheckCommand(const std::vector<std::string>& words) {
-    const Arguments args =
-        Arguments::Parse(words, {.operands = {"LIST", "DEST"}, .fromInput = "LIST"});
-    const DecodedList list = ReadListFile(args.positional[0]);
-    return PrintCheck(list, args.positional[1]);
+    const Arguments args = Arguments::Parse(
+        words, WithNullOption({.operands = {"LIST", "DEST"}, .fromInput = "LIST"}));
+    const Records records = RecordsOf(args);
+    const DecodedList list = ReadListFile(args.positional[0], records);
+    return PrintCheck(list, args.positional[1], records);
 }
 
 }  // namespace verzano::cli

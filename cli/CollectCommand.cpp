@@ -49,8 +49,10 @@ CollectOptions OptionsOf(const Arguments& args) {
 int CollectCommand(const std::vector<std::string>& words) {
     Syntax syntax{.flags = {"--no-hidden"}, .valued = kOutputOptions, .operands = {"DIR"}};
     syntax.valued.insert({"--max-depth", "--exclude"});
-    const Arguments args = Arguments::Parse(words, syntax);
-    const CollectOptions options = OptionsOf(args);
+    const Arguments args = Arguments::Parse(words, WithNullOption(syntax));
+    const Records records = RecordsOf(args);
+    CollectOptions options = OptionsOf(args);
+    options.nulSeparated = records == Records::Nul;
     const std::string& given = args.positional[0];
     // The folder browser gives absolute paths; so does this, for the names to lose it as a prefix.
     const std::string folder = rtl::ExpandFileName(given);
@@ -70,7 +72,7 @@ int CollectCommand(const std::vector<std::string>& words) {
     FolderList lines;
     const bool complete = CollectFolderNames(lines, listBox, searchDir, host, options);
     WriteList(Relative(lines), true, OutputOptions::From(args).Apply(ListFormat{}),
-              args.Value("-o"));
+              args.Value("-o"), records);
     return complete ? kExitOk : kExitFailures;
 }
 

@@ -2,6 +2,7 @@
 
 #include "FolderList.h"
 #include "ListCodec.h"
+#include "ListFile.h"
 
 #include <string>
 #include <vector>
@@ -28,7 +29,8 @@ int UndoCommand(const std::vector<std::string>& words);
 
 // The check's output for `list` against `destination`, as `check` and `create --dry-run` print it;
 // with `mayBeMissing` a missing destination counts as an empty folder to be made.
-int PrintCheck(const DecodedList& list, const std::string& destination, bool mayBeMissing = false);
+int PrintCheck(const DecodedList& list, const std::string& destination, Records records,
+               bool mayBeMissing = false);
 
 // The whole front end: picks the language of messages from the locale, answers --help and
 // --version, and dispatches argv[1] to its command.

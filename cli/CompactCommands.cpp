@@ -4,9 +4,12 @@
 #include "ExpandGroups.h"
 #include "ListFile.h"
 #include "ListProblemText.h"
+#include "ListStream.h"
 #include "Messages.h"
 #include "OutlinePaths.h"
 #include "Quote.h"
+
+#include "rtl/Cp932.h"
 
 #include <charconv>
 #include <cstdio>
@@ -44,9 +47,10 @@ std::uint64_t MaxLines(const Arguments& args) {
 int ExpandCommand(const std::vector<std::string>& words) {
     Syntax syntax{.valued = kOutputOptions, .operands = {"LIST"}, .fromInput = "LIST"};
     syntax.valued.insert("--max");
-    const Arguments args = Arguments::Parse(words, syntax);
+    const Arguments args = Arguments::Parse(words, WithNullOption(syntax));
     const std::uint64_t max = MaxLines(args);
-    const DecodedList list = ReadListFile(args.positional[0]);
+    const Records records = RecordsOf(args);
+    const DecodedList list = ReadTextList(args.positional[0], records);
     const Expansion expansion(list.lines);
     // Nothing is written: a typo such as {1-100000} should not fill a disk unasked.
     std::string refusal;
@@ -69,22 +73,41 @@ int ExpandCommand(const std::vector<std::string>& words) {
         return kExitFailures;
     }
     WriteList(expansion.Lines(), list.lines.EndsWithBreak(),
-              OutputOptions::From(args).Apply(list.format), args.Value("-o"));
+              OutputOptions::From(args).Apply(list.format), args.Value("-o"), records);
     PrintProblems(expansion.Problems());
     return expansion.Problems().empty() ? kExitOk : kExitFailures;
 }
 
 int OutlineCommand(const std::vector<std::string>& words) {
     const Arguments args = Arguments::Parse(
-        words, {.valued = kOutputOptions, .operands = {"LIST"}, .fromInput = "LIST"});
-    const DecodedList list = ReadListFile(args.positional[0]);
-    const OutlineResult outline = OutlineToPaths(list.lines);
-    if (!outline.problems.empty()) {
-        PrintProblems(outline.problems);
+        words,
+        WithNullOption({.valued = kOutputOptions, .operands = {"LIST"}, .fromInput = "LIST"}));
+    const Records records = RecordsOf(args);
+    const DecodedList list = ReadTextList(args.positional[0], records);
+    const ListFormat format = OutputOptions::From(args).Apply(list.format);
+    // The paths are made twice rather than held beside the outline (they take more room than
+    // it): once to find the problems and a path the output cannot hold, once to write them.
+    int paths = 0;
+    int unencodable = 0;
+    const bool shiftJis = records == Records::Lines && format.encoding == ListEncoding::ShiftJis;
+    const std::vector<ListProblem> problems = WalkOutline(list.lines, [&](std::string_view path) {
+        ++paths;
+        if (shiftJis && unencodable == 0 &&
+            rtl::cp932::FirstUnencodable(path) != std::string_view::npos) {
+            unencodable = paths;
+        }
+    });
+    if (!problems.empty()) {
+        PrintProblems(problems);
         return kExitFailures;
     }
-    WriteList(outline.paths, list.lines.EndsWithBreak(),
-              OutputOptions::From(args).Apply(list.format), args.Value("-o"));
+    const std::string out = args.Value("-o");
+    if (unencodable > 0) {
+        throw ListFileError(ListFileError::Kind::Unencodable, out.empty() ? "-" : out, {},
+                            unencodable, format.encoding);
+    }
+    StreamList([&list](const LineSink& add) { WalkOutline(list.lines, add); },
+               list.lines.EndsWithBreak(), format, out, records);
     return kExitOk;
 }
 

@@ -41,21 +41,22 @@ void CheckDestination(const std::string& destination, bool parents) {
 }  // namespace
 
 int CreateCommand(const std::vector<std::string>& words) {
-    const Arguments args =
-        Arguments::Parse(words, {.flags = {"--dry-run", "--parents", "--verbose"},
-                                 .aliases = {{"-p", "--parents"}, {"-v", "--verbose"}},
-                                 .operands = {"LIST", "DEST"}});
+    const Arguments args = Arguments::Parse(
+        words, WithNullOption({.flags = {"--dry-run", "--parents", "--verbose"},
+                               .aliases = {{"-p", "--parents"}, {"-v", "--verbose"}},
+                               .operands = {"LIST", "DEST"}}));
     const std::string& destination = args.positional[1];
-    const DecodedList list = ReadListFile(args.positional[0]);
+    const Records records = RecordsOf(args);
+    const DecodedList list = ReadListFile(args.positional[0], records);
     CheckDestination(destination, args.Has("--parents"));
     if (args.Has("--dry-run")) {
-        return PrintCheck(list, destination, args.Has("--parents"));
+        return PrintCheck(list, destination, records, args.Has("--parents"));
     }
     CliHost host(destination, {}, rtl::StandardErrorIsTerminal());
     host.SetVerbose(args.Has("--verbose"));
     rtl::CatchInterrupt();
-    const CreationResult result =
-        CreateFolders(list.lines, host, JournalFolder(), args.Has("--parents"));
+    const CreationResult result = CreateFolders(list.lines, host, JournalFolder(),
+                                                args.Has("--parents"), SeparatorsOf(records));
     if (result.destinationError) {
         throw DestinationError(destination, result.destinationError.value());
     }

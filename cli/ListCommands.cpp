@@ -14,12 +14,12 @@ namespace verzano::cli {
 
 namespace {
 
-const Syntax kSortSyntax{
-    .flags = {"--natural"}, .valued = kOutputOptions, .operands = {"LIST"}, .fromInput = "LIST"};
-const Syntax kNumberSyntax{.flags = {"--before", "--after"},
-                           .valued = kOutputOptions,
-                           .operands = {"LIST"},
-                           .fromInput = "LIST"};
+const Syntax kSortSyntax = WithNullOption(
+    {.flags = {"--natural"}, .valued = kOutputOptions, .operands = {"LIST"}, .fromInput = "LIST"});
+const Syntax kNumberSyntax = WithNullOption({.flags = {"--before", "--after"},
+                                             .valued = kOutputOptions,
+                                             .operands = {"LIST"},
+                                             .fromInput = "LIST"});
 
 Syntax JoinSyntax() {
     Syntax syntax{.valued = kOutputOptions,
@@ -27,7 +27,7 @@ Syntax JoinSyntax() {
                   .texts = {"--before", "--after"},
                   .fromInput = "LIST"};
     syntax.valued.insert({"--before", "--after"});
-    return syntax;
+    return WithNullOption(syntax);
 }
 
 // The text comes after --before or --after; the older order "TEXT LIST" with the option before
@@ -49,9 +49,10 @@ JoinPosition PositionOf(const Arguments& args) {
     return given("--before") ? JoinPosition::Before : JoinPosition::After;
 }
 
-// A text joined to every line must leave one line one line, and the list UTF-8 text.
-void CheckJoinedText(const std::string& text) {
-    if (text.find_first_of("\r\n") != std::string::npos) {
+// A text joined to every line must leave one line one line, and the list UTF-8 text. NUL records
+// are ended by NUL alone, which no argument can hold.
+void CheckJoinedText(const std::string& text, Records records) {
+    if (records == Records::Lines && text.find_first_of("\r\n") != std::string::npos) {
         throw UsageError(i18n::Tr("cli", "TEXT holds a line break"));
     }
     if (!QByteArrayView(text.data(), static_cast<qsizetype>(text.size())).isValidUtf8()) {
@@ -65,21 +66,23 @@ void CheckJoinedText(const std::string& text) {
 // options say otherwise.
 int SortCommand(const std::vector<std::string>& words) {
     const Arguments args = Arguments::Parse(words, kSortSyntax);
-    DecodedList list = ReadListFile(args.positional[0]);
+    const Records records = RecordsOf(args);
+    DecodedList list = ReadTextList(args.positional[0], records);
     const bool finalBreak = list.lines.EndsWithBreak();
     SortedList listBox;
     SortLines(list.lines, listBox, args.Has("--natural"));
     WriteList(list.lines, finalBreak, OutputOptions::From(args).Apply(list.format),
-              args.Value("-o"));
+              args.Value("-o"), records);
     return kExitOk;
 }
 
 int NumberCommand(const std::vector<std::string>& words) {
     const Arguments args = Arguments::Parse(words, kNumberSyntax);
     const JoinPosition position = PositionOf(args);
-    const DecodedList list = ReadListFile(args.positional[0]);
+    const Records records = RecordsOf(args);
+    const DecodedList list = ReadTextList(args.positional[0], records);
     WriteList(JoinSerialNumbers(list.lines, position), list.lines.EndsWithBreak(),
-              OutputOptions::From(args).Apply(list.format), args.Value("-o"));
+              OutputOptions::From(args).Apply(list.format), args.Value("-o"), records);
     return kExitOk;
 }
 
@@ -87,12 +90,13 @@ int JoinCommand(const std::vector<std::string>& words) {
     const Arguments args = Arguments::Parse(JoinWords(words), JoinSyntax());
     const JoinPosition position = PositionOf(args);
     const std::string text = args.Value(position == JoinPosition::Before ? "--before" : "--after");
-    CheckJoinedText(text);
-    const DecodedList list = ReadListFile(args.positional[0]);
+    const Records records = RecordsOf(args);
+    CheckJoinedText(text, records);
+    const DecodedList list = ReadTextList(args.positional[0], records);
     CliHost host({}, text, false);
     const std::optional<FolderList> joined = JoinText(list.lines, position, host);
     WriteList(joined ? *joined : list.lines, list.lines.EndsWithBreak(),
-              OutputOptions::From(args).Apply(list.format), args.Value("-o"));
+              OutputOptions::From(args).Apply(list.format), args.Value("-o"), records);
     return kExitOk;
 }
 

@@ -1,6 +1,8 @@
 #include "ListFile.h"
 
+#include "ListStream.h"
 #include "Messages.h"
+#include "NulList.h"
 #include "Quote.h"
 
 #include <cerrno>
@@ -75,8 +77,39 @@ DecodedList ReadStandardInput() {
 
 }  // namespace
 
-DecodedList ReadListFile(const std::string& path) {
+Syntax WithNullOption(Syntax syntax) {
+    syntax.flags.insert("--null");
+    syntax.aliases.emplace("-z", "--null");
+    return syntax;
+}
+
+Records RecordsOf(const Arguments& args) {
+    if (!args.Has("--null")) {
+        return Records::Lines;
+    }
+    for (const char* option : {"--encoding", "--eol"}) {
+        if (args.values.count(option) > 0) {
+            throw UsageError(i18n::Format(
+                i18n::Tr("cli", "-z writes names as the bytes they are; %1 does not go with it"),
+                {option}));
+        }
+    }
+    return Records::Nul;
+}
+
+DecodedList ReadListFile(const std::string& path, Records records) {
+    if (records == Records::Nul) {
+        return ReadNulList(path);
+    }
     return path == "-" ? ReadStandardInput() : ReadList(path);
+}
+
+DecodedList ReadTextList(const std::string& path, Records records) {
+    DecodedList list = ReadListFile(path, records);
+    if (records == Records::Nul) {
+        RequireUtf8(list.lines, path);
+    }
+    return list;
 }
 
 OutputOptions OutputOptions::From(const Arguments& args) {
@@ -88,8 +121,18 @@ ListFormat OutputOptions::Apply(ListFormat format) const {
     return {encoding.value_or(format.encoding), lineBreak.value_or(format.lineBreak)};
 }
 
-void WriteList(const FolderList& lines, bool finalBreak, ListFormat format,
-               const std::string& path) {
+void WriteList(const FolderList& lines, bool finalBreak, ListFormat format, const std::string& path,
+               Records records) {
+    if (records == Records::Nul) {
+        StreamList(
+            [&lines](const LineSink& add) {
+                for (int i = 0; i < lines.Count(); ++i) {
+                    add(lines.Line(i));
+                }
+            },
+            true, format, path, records);
+        return;
+    }
     if (!IsStandardStream(path)) {
         SaveList(path, lines, finalBreak, format);
         return;

@@ -40,6 +40,7 @@ const char* const kUsage = QT_TRANSLATE_NOOP(
     "\n"
     "      --encoding utf-8|utf-8-bom|shift-jis|utf-16le, --eol lf|crlf\n"
     "                 the encoding and line breaks of a result\n"
+    "  -z, --null     lists of NUL-terminated names (find -print0) instead of lines\n"
     "      --help     display this help and exit\n"
     "      --version  output version information and exit\n"
     "\n"
@@ -57,6 +58,8 @@ const char* const kCreateHelp = QT_TRANSLATE_NOOP(
     "  -p, --parents  make DEST, with its parents, when it is missing\n"
     "  -v, --verbose  name each folder made on standard output\n"
     "      --dry-run  check the list and create nothing, as 'verzano-cli check' does\n"
+    "  -z, --null     LIST holds NUL-terminated names (find -print0): a line break is part\n"
+    "                 of a name, and only '/' separates levels\n"
     "      --help     display this help and exit\n"
     "      --version  output version information and exit\n"
     "\n"
@@ -90,6 +93,8 @@ const char* const kCheckHelp = QT_TRANSLATE_NOOP(
     "Each problem is also told on standard error, then a summary with the number of folders\n"
     "the run would make. A LIST of - is standard input.\n"
     "\n"
+    "  -z, --null LIST holds NUL-terminated names, as for create -z; each output record then\n"
+    "             ends with a NUL instead of a line break, so NAME may hold line breaks\n"
     "  --help     display this help and exit\n"
     "  --version  output version information and exit\n"
     "\n"
@@ -125,6 +130,7 @@ const char* const kSortHelp = QT_TRANSLATE_NOOP(
     "  -o OUT     write the result to OUT instead of standard output (- is standard output)\n"
     "  --encoding ENC  write it in ENC: utf-8, utf-8-bom, shift-jis or utf-16le\n"
     "  --eol EOL  end its lines with EOL: lf or crlf\n"
+    "  -z, --null read and write NUL-terminated names (find -print0) instead of lines\n"
     "  --help     display this help and exit\n"
     "  --version  output version information and exit\n");
 
@@ -139,6 +145,7 @@ const char* const kNumberHelp = QT_TRANSLATE_NOOP(
     "  -o OUT     write the result to OUT instead of standard output (- is standard output)\n"
     "  --encoding ENC  write it in ENC: utf-8, utf-8-bom, shift-jis or utf-16le\n"
     "  --eol EOL  end its lines with EOL: lf or crlf\n"
+    "  -z, --null read and write NUL-terminated names (find -print0) instead of lines\n"
     "  --help     display this help and exit\n"
     "  --version  output version information and exit\n");
 
@@ -153,6 +160,8 @@ const char* const kJoinHelp = QT_TRANSLATE_NOOP(
     "  -o OUT     write the result to OUT instead of standard output (- is standard output)\n"
     "  --encoding ENC  write it in ENC: utf-8, utf-8-bom, shift-jis or utf-16le\n"
     "  --eol EOL  end its lines with EOL: lf or crlf\n"
+    "  -z, --null read and write NUL-terminated names instead of lines; TEXT may then hold\n"
+    "             line breaks\n"
     "  --help     display this help and exit\n"
     "  --version  output version information and exit\n");
 
@@ -170,6 +179,7 @@ const char* const kCollectHelp = QT_TRANSLATE_NOOP(
     "  -o OUT     write the result to OUT instead of standard output (- is standard output)\n"
     "  --encoding ENC  write it in ENC: utf-8, utf-8-bom, shift-jis or utf-16le\n"
     "  --eol EOL  end its lines with EOL: lf or crlf\n"
+    "  -z, --null      write NUL-terminated names, which may hold line breaks and '\\'\n"
     "  --help     display this help and exit\n"
     "  --version  output version information and exit\n");
 
@@ -190,6 +200,7 @@ const char* const kExpandHelp = QT_TRANSLATE_NOOP(
     "  -o OUT     write the result to OUT instead of standard output (- is standard output)\n"
     "  --encoding ENC  write it in ENC: utf-8, utf-8-bom, shift-jis or utf-16le\n"
     "  --eol EOL  end its lines with EOL: lf or crlf\n"
+    "  -z, --null read and write NUL-terminated names (find -print0) instead of lines\n"
     "  --help     display this help and exit\n"
     "  --version  output version information and exit\n");
 
@@ -204,6 +215,7 @@ const char* const kOutlineHelp = QT_TRANSLATE_NOOP(
     "  -o OUT     write the result to OUT instead of standard output (- is standard output)\n"
     "  --encoding ENC  write it in ENC: utf-8, utf-8-bom, shift-jis or utf-16le\n"
     "  --eol EOL  end its lines with EOL: lf or crlf\n"
+    "  -z, --null read and write NUL-terminated names (find -print0) instead of lines\n"
     "  --help     display this help and exit\n"
     "  --version  output version information and exit\n");
 

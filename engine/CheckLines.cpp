@@ -107,13 +107,14 @@ bool ReservedOnWindows(std::string_view name) {
            base[3] >= '1' && base[3] <= '9';
 }
 
-// The bytes Windows takes in no name: control characters and <>:"|?*.
+// The bytes Windows takes in no name: control characters and <>:"|?*, and '\', which a name
+// holds only where it is no separator.
 constexpr std::array<bool, 256> kBadOnWindows = [] {
     std::array<bool, 256> bad{};
     for (int c = 0; c < 0x20; ++c) {
         bad[c] = true;
     }
-    for (const char c : std::string_view("<>:\"|?*")) {
+    for (const char c : std::string_view("<>:\"|?*\\")) {
         bad[static_cast<unsigned char>(c)] = true;
     }
     return bad;
@@ -185,8 +186,9 @@ using PathTable = std::pmr::unordered_map<std::pmr::string, Value, PathHash, Pat
 // place is the folder, and what the run makes there it makes once.
 class Checker {
   public:
-    Checker(const std::string& destination, int lineCount)
-        : destination_(rtl::ExcludeTrailingBackslash(destination)),
+    Checker(const std::string& destination, int lineCount, Separators separators)
+        : separators_(separators),
+          destination_(rtl::ExcludeTrailingBackslash(destination)),
           base_(destination_.empty() ? "/" : destination_),
           levels_(&arena_),
           places_(&arena_),
@@ -245,6 +247,7 @@ class Checker {
         out.reason = ReasonFor(out.error);
     }
 
+    Separators separators_;
     std::string destination_;
     rtl::TProbeBase base_;
     int destinationCreatable_ = -1;
@@ -363,7 +366,7 @@ CheckedLine Checker::Check(int lineNumber, std::string_view line) {
         Refuse(out, EINVAL);
         return out;
     }
-    const std::optional<std::string> relative = ResolveLine(line);
+    const std::optional<std::string> relative = ResolveLine(line, separators_);
     if (!relative) {
         out.status = LineStatus::Refused;
         out.reason = FailureReason::OutsideDestination;
@@ -482,10 +485,10 @@ Checker::Level* Checker::Walk(const std::string& relative, int lineNumber, Check
 }  // namespace
 
 CheckResult CheckLines(const FolderList& lines, const std::string& destination,
-                       ListEncoding listEncoding) {
+                       ListEncoding listEncoding, Separators separators) {
     CheckResult result;
     result.lines.reserve(static_cast<std::size_t>(lines.Count()));
-    Checker checker(destination, lines.Count());
+    Checker checker(destination, lines.Count(), separators);
     for (int i = 0; i < lines.Count(); ++i) {
         const std::string_view line = lines.Line(i);
         if (line.empty()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CreateFolders.h"
 #include "CreationFailures.h"
 #include "FolderList.h"
 #include "ListCodec.h"
@@ -57,9 +58,11 @@ struct CheckResult {
 
 // Checks every non-empty line against the folder `destination` (as the run takes it: one
 // trailing separator removed), in line order, as the run would meet them: a folder an earlier
-// line makes is there for the later ones. `listEncoding` is the encoding the list was read in.
+// line makes is there for the later ones. `listEncoding` is the encoding the list was read in;
+// `separators` as the run takes them.
 CheckResult CheckLines(const FolderList& lines, const std::string& destination,
-                       ListEncoding listEncoding = ListEncoding::Utf8);
+                       ListEncoding listEncoding = ListEncoding::Utf8,
+                       Separators separators = Separators::SlashAndBackslash);
 
 // Stable words for scripts.
 const char* StatusWord(LineStatus status);

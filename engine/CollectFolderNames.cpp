@@ -16,6 +16,10 @@ namespace {
 
 constexpr std::size_t kListedFolders = 10;
 
+bool IsUtf8(std::string_view name) {
+    return QByteArrayView(name.data(), static_cast<qsizetype>(name.size())).isValidUtf8();
+}
+
 // The walker's handler for one collection: bound while it lives.
 class SearchDir1Handler {
   public:
@@ -45,7 +49,7 @@ class SearchDir1Handler {
             IgnoreSubDir = true;
             return;
         }
-        if (!ListCanHold(Data.FileName)) {
+        if (options_.nulSeparated ? !IsUtf8(Data.FileName) : !ListCanHold(Data.FileName)) {
             unholdable_.push_back(Name);
             IgnoreSubDir = true;
             return;
@@ -154,8 +158,7 @@ bool CollectFolderNames(FolderList& lines, SortedList& listBox, components::TSea
 }
 
 bool ListCanHold(std::string_view name) {
-    return name.find_first_of("\n\r\\") == std::string_view::npos &&
-           QByteArrayView(name.data(), static_cast<qsizetype>(name.size())).isValidUtf8();
+    return name.find_first_of("\n\r\\") == std::string_view::npos && IsUtf8(name);
 }
 
 std::string UnlistedReport(const std::vector<std::string>& folders) {

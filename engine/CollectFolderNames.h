@@ -21,7 +21,8 @@ inline constexpr std::string_view kCollectBrowseTitle = "フォルダ名の取�
 // ends in one (the root "/": "A"). The list is emptied first and afterwards holds every name of
 // this collection, B's empty one included. A cancelled browser touches nothing.
 //
-// A folder whose name a list cannot hold as it is (ListCanHold) is left out with everything
+// A folder whose name a list cannot hold as it is (ListCanHold, or only UTF-8 with
+// `nulSeparated`) is left out with everything
 // beneath it. After appending, one message names the folders left out and those that could not
 // be listed. True when neither happened.
 //
@@ -30,6 +31,10 @@ struct CollectOptions {
     int maxDepth = -1;                  // levels beneath the picked folder to list; -1 for all
     bool noHidden = false;              // leave out names starting with "." and what is beneath
     std::vector<std::string> excludes;  // leave out what ExcludeMatches, and what is beneath
+    // The names travel NUL-terminated rather than as lines: a line break or a '\' is part of a
+    // name then, and only names that are not UTF-8 (which the sorted list cannot hold) are left
+    // out.
+    bool nulSeparated = false;
 };
 bool CollectFolderNames(FolderList& lines, SortedList& listBox, components::TSearchDir& searchDir,
                         Host& host, const CollectOptions& options = {});

@@ -20,11 +20,12 @@ bool HoldsNul(std::string_view line) {
 
 }  // namespace
 
-std::optional<std::string> ResolveLine(std::string_view line) {
+std::optional<std::string> ResolveLine(std::string_view line, Separators separators) {
+    const std::string_view delimiters = separators == Separators::SlashOnly ? "/" : "/\\";
     std::vector<std::string_view> levels;
     std::size_t start = 0;
     while (start <= line.size()) {
-        const std::size_t end = std::min(line.find_first_of("/\\", start), line.size());
+        const std::size_t end = std::min(line.find_first_of(delimiters, start), line.size());
         const std::string_view name = line.substr(start, end - start);
         if (name == "..") {
             if (levels.empty()) {
@@ -48,7 +49,7 @@ std::optional<std::string> ResolveLine(std::string_view line) {
 }
 
 CreationResult CreateFolders(const FolderList& lines, Host& host, const std::string& journalFolder,
-                             bool makeDestination) {
+                             bool makeDestination, Separators separators) {
     CreationResult result;
     const std::string chosen = host.BrowseForFolder(kCreateBrowseTitle);
     if (chosen.empty()) {
@@ -82,7 +83,7 @@ CreationResult CreateFolders(const FolderList& lines, Host& host, const std::str
         if (line.empty()) {
             continue;
         }
-        const std::optional<std::string> relative = ResolveLine(line);
+        const std::optional<std::string> relative = ResolveLine(line, separators);
         if (HoldsNul(line)) {
             result.failures.push_back({i + 1, std::string(line), FailureReason::InvalidName, {}});
         } else if (!relative) {

@@ -15,10 +15,16 @@ inline constexpr std::string_view kCreateBrowseTitle = "作成先フォルダの
 inline constexpr std::string_view kCreateDoneQuestion =
     "処理が終了しました。\n作成したフォルダを今すぐ参照しますか？";
 
-// A list line as a path beneath the destination: '/' and '\' both separate levels, empty and "."
-// levels drop out and ".." takes the level before it back. Names are kept exactly (no trimming).
-// Empty when the line names the destination itself; nullopt when it would climb above it.
-std::optional<std::string> ResolveLine(std::string_view line);
+// What separates the levels of a line. A list typed by people takes '\' as '/' (Windows users
+// write paths so); names that come from the file system NUL-terminated (find -print0) have only
+// '/', and '\' is a character of a name there.
+enum class Separators { SlashAndBackslash, SlashOnly };
+
+// A list line as a path beneath the destination: empty and "." levels drop out and ".." takes the
+// level before it back. Names are kept exactly (no trimming). Empty when the line names the
+// destination itself; nullopt when it would climb above it.
+std::optional<std::string> ResolveLine(std::string_view line,
+                                       Separators separators = Separators::SlashAndBackslash);
 
 struct CreationResult {
     bool ran = false;  // false when the folder browser was cancelled
@@ -40,6 +46,7 @@ struct CreationResult {
 // With `makeDestination`, the destination and its missing parents are made first, as part of the
 // run (and of its journal); when that fails, nothing is reported to the host.
 CreationResult CreateFolders(const FolderList& lines, Host& host,
-                             const std::string& journalFolder = {}, bool makeDestination = false);
+                             const std::string& journalFolder = {}, bool makeDestination = false,
+                             Separators separators = Separators::SlashAndBackslash);
 
 }  // namespace verzano

@@ -29,6 +29,26 @@ FolderList::FolderList(std::string text) : buffer_(std::move(text)) {
     endsWithBreak_ = size > 0 && buffer_.back() == '\n';
 }
 
+FolderList FolderList::FromRecords(std::string bytes, char terminator) {
+    FolderList list;
+    list.buffer_ = std::move(bytes);
+    const std::string& buffer = list.buffer_;
+    list.spans_.reserve(
+        static_cast<std::size_t>(std::count(buffer.begin(), buffer.end(), terminator)) + 1);
+    rtl::AdviseHugePages(list.spans_.data(), list.spans_.capacity() * sizeof(Span));
+    std::size_t start = 0;
+    while (start < buffer.size()) {
+        const void* found = std::memchr(buffer.data() + start, terminator, buffer.size() - start);
+        const std::size_t end =
+            found ? static_cast<const char*>(found) - buffer.data() : buffer.size();
+        list.spans_.push_back({start, end - start});
+        list.live_ += end - start;
+        start = end + 1;
+    }
+    list.endsWithBreak_ = !buffer.empty() && buffer.back() == terminator;
+    return list;
+}
+
 std::string_view FolderList::Line(int i) const {
     const Span& s = spans_.at(static_cast<std::size_t>(i));
     return std::string_view(buffer_).substr(s.offset, s.length);

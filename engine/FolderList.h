@@ -21,6 +21,9 @@ class FolderList {
   public:
     FolderList() = default;
     explicit FolderList(std::string text);
+    // The records of `bytes`, each ended by `terminator` (the last one may lack it), taken as they
+    // are: names as find -print0 writes them, where a line break is part of a name.
+    static FolderList FromRecords(std::string bytes, char terminator);
 
     int Count() const { return static_cast<int>(spans_.size()); }
     std::string_view Line(int i) const;

@@ -196,75 +196,93 @@ int FirstUnencodableLine(const FolderList& lines, ListEncoding encoding) {
     return -1;
 }
 
+ListEncoder::ListEncoder(ListFormat format, std::function<void(std::string_view)> sink)
+    : encoding_(format.encoding), eol_(LineBreakBytes(format.lineBreak)), sink_(std::move(sink)) {}
+
+ListEncoder::~ListEncoder() = default;
+
+void ListEncoder::Reserve(std::size_t bytes) {
+    block_.reserve(std::min(kBlock, bytes) + 4096);
+}
+
+void ListEncoder::Add(std::string_view line) {
+    if (lines_ == 0) {
+        if (const std::string_view mark = ByteOrderMark(encoding_); !mark.empty()) {
+            sink_(mark);
+        }
+    } else {
+        block_.append(eol_);
+    }
+    ++lines_;
+    starts_.push_back(block_.size());
+    block_.append(line);
+    if (block_.size() >= kBlock) {
+        Flush();
+    }
+}
+
+void ListEncoder::Finish(bool finalBreak) {
+    if (lines_ == 0) {
+        if (const std::string_view mark = ByteOrderMark(encoding_); !mark.empty()) {
+            sink_(mark);
+        }
+    } else if (finalBreak) {
+        block_.append(eol_);
+    }
+    Flush();
+}
+
+// Whole lines are gathered into blocks of UTF-8 and converted a block at a time, so that a block
+// never ends inside a character. Where each line starts in the block names the line that holds a
+// character the encoding cannot take.
+void ListEncoder::Flush() {
+    if (block_.empty()) {
+        return;
+    }
+    const auto lineAt = [&](std::size_t offset) {
+        const auto after = std::upper_bound(starts_.begin(), starts_.end(), offset);
+        return first_ + static_cast<int>(after - starts_.begin());  // counted from 1
+    };
+    if (encoding_ == ListEncoding::ShiftJis) {
+        encoded_.clear();
+        const std::size_t unencodable = rtl::cp932::Encode(block_, encoded_);
+        if (unencodable != std::string_view::npos) {
+            Unencodable(lineAt(unencodable), encoding_);
+        }
+        sink_(encoded_);
+    } else if (!IsUtf8(block_)) {
+        for (std::size_t k = 0; k < starts_.size(); ++k) {
+            const std::size_t end = k + 1 < starts_.size() ? starts_[k + 1] : block_.size();
+            if (!IsUtf8(std::string_view(block_).substr(starts_[k], end - starts_[k]))) {
+                Unencodable(first_ + static_cast<int>(k) + 1, encoding_);
+            }
+        }
+    } else if (encoding_ == ListEncoding::Utf16LE || encoding_ == ListEncoding::Utf16BE) {
+        // Not QString::fromUtf8, which would drop a U+FEFF that starts a block.
+        QStringDecoder fromUtf8(QStringConverter::Utf8, kWholeText);
+        QStringEncoder toUtf16(encoding_ == ListEncoding::Utf16BE ? QStringConverter::Utf16BE
+                                                                  : QStringConverter::Utf16LE,
+                               QStringConverter::Flag::Stateless);
+        const QByteArray bytes = toUtf16(QString(
+            fromUtf8(QByteArrayView(block_.data(), static_cast<qsizetype>(block_.size())))));
+        sink_(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    } else {
+        sink_(block_);
+    }
+    first_ += static_cast<int>(starts_.size());
+    block_.clear();
+    starts_.clear();
+}
+
 void EncodeList(const FolderList& lines, bool finalBreak, ListFormat format,
                 const std::function<void(std::string_view)>& sink) {
-    const ListEncoding encoding = format.encoding;
-    const std::string_view eol = LineBreakBytes(format.lineBreak);
-    const bool utf16 = encoding == ListEncoding::Utf16LE || encoding == ListEncoding::Utf16BE;
-    // Not QString::fromUtf8, which would drop a U+FEFF that starts a block.
-    QStringDecoder fromUtf8(QStringConverter::Utf8, kWholeText);
-    QStringEncoder toUtf16(
-        encoding == ListEncoding::Utf16BE ? QStringConverter::Utf16BE : QStringConverter::Utf16LE,
-        QStringConverter::Flag::Stateless);
-    // Whole lines are gathered into blocks of UTF-8 and converted a block at a time, so that a
-    // block never ends inside a character. Where each line starts in the block names the line
-    // that holds a character the encoding cannot take.
-    constexpr std::size_t kBlock = 1 << 20;
-    std::string block;
-    block.reserve(std::min(kBlock, lines.TextBytes() + lines.Count() * eol.size()) + 4096);
-    std::vector<std::size_t> starts;
-    int first = 0;  // the block's first line
-    std::string encoded;
-    const auto lineAt = [&](std::size_t offset) {
-        const auto after = std::upper_bound(starts.begin(), starts.end(), offset);
-        return first + static_cast<int>(after - starts.begin());  // counted from 1
-    };
-    const auto flush = [&] {
-        if (block.empty()) {
-            return;
-        }
-        if (encoding == ListEncoding::ShiftJis) {
-            encoded.clear();
-            const std::size_t unencodable = rtl::cp932::Encode(block, encoded);
-            if (unencodable != std::string_view::npos) {
-                Unencodable(lineAt(unencodable), encoding);
-            }
-            sink(encoded);
-        } else if (!IsUtf8(block)) {
-            for (std::size_t k = 0; k < starts.size(); ++k) {
-                const std::size_t end = k + 1 < starts.size() ? starts[k + 1] : block.size();
-                if (!IsUtf8(std::string_view(block).substr(starts[k], end - starts[k]))) {
-                    Unencodable(first + static_cast<int>(k) + 1, encoding);
-                }
-            }
-        } else if (utf16) {
-            const QByteArray bytes = toUtf16(QString(
-                fromUtf8(QByteArrayView(block.data(), static_cast<qsizetype>(block.size())))));
-            sink(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-        } else {
-            sink(block);
-        }
-        first += static_cast<int>(starts.size());
-        block.clear();
-        starts.clear();
-    };
-    if (const std::string_view mark = ByteOrderMark(encoding); !mark.empty()) {
-        sink(mark);
-    }
+    ListEncoder encoder(format, sink);
+    encoder.Reserve(lines.TextBytes() + static_cast<std::size_t>(lines.Count()) *
+                                            LineBreakBytes(format.lineBreak).size());
     for (int i = 0; i < lines.Count(); ++i) {
-        if (i > 0) {
-            block.append(eol);
-        }
-        starts.push_back(block.size());
-        block.append(lines.Line(i));
-        if (block.size() >= kBlock) {
-            flush();
-        }
+        encoder.Add(lines.Line(i));
     }
-    if (finalBreak && lines.Count() > 0) {
-        block.append(eol);
-    }
-    flush();
+    encoder.Finish(finalBreak);
 }
 
 DecodedList ReadList(const std::string& path) {

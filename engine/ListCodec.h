@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace verzano {
 
@@ -67,6 +68,34 @@ int FirstUnencodableLine(const FolderList& lines, ListEncoding encoding);
 // gone out: a sink that cannot take them back checks with FirstUnencodableLine first.
 void EncodeList(const FolderList& lines, bool finalBreak, ListFormat format,
                 const std::function<void(std::string_view)>& sink);
+
+// EncodeList a line at a time, for a result written as it is made rather than held whole.
+class ListEncoder {
+  public:
+    ListEncoder(ListFormat format, std::function<void(std::string_view)> sink);
+    ~ListEncoder();
+    ListEncoder(const ListEncoder&) = delete;
+    ListEncoder& operator=(const ListEncoder&) = delete;
+
+    // Room for about `bytes` of lines, up to one block.
+    void Reserve(std::size_t bytes);
+    void Add(std::string_view line);
+    // Hands on the rest, with one more line break after the last line when `finalBreak` is set.
+    void Finish(bool finalBreak);
+
+  private:
+    static constexpr std::size_t kBlock = 1 << 20;
+    void Flush();
+
+    ListEncoding encoding_;
+    std::string_view eol_;
+    std::function<void(std::string_view)> sink_;
+    std::string block_;
+    std::vector<std::size_t> starts_;  // where each line of the block starts
+    int first_ = 0;                    // the lines before the block
+    int lines_ = 0;
+    std::string encoded_;
+};
 
 // Reads and decodes the list file at `path`. Throws ListFileError (CannotRead, NotText).
 DecodedList ReadList(const std::string& path);

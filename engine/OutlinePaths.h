@@ -3,6 +3,8 @@
 #include "FolderList.h"
 #include "ListProblem.h"
 
+#include <functional>
+#include <string_view>
 #include <vector>
 
 namespace verzano {
@@ -22,5 +24,10 @@ struct OutlineResult {
 };
 
 OutlineResult OutlineToPaths(const FolderList& lines);
+
+// The same a path at a time: `sink` takes each path as it is made, until the first problem, and
+// the problems are returned. For results too large to hold beside their outline.
+using OutlinePathSink = std::function<void(std::string_view)>;
+std::vector<ListProblem> WalkOutline(const FolderList& lines, const OutlinePathSink& sink);
 
 }  // namespace verzano

@@ -43,7 +43,9 @@ void SortedList::Reserve(std::size_t count, std::size_t utf8Bytes) {
 }
 
 void SortedList::Add(std::string_view utf8) {
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    // A U+FEFF that starts an item is part of its text, not a byte-order mark to drop.
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                       QStringConverter::Flag::ConvertInitialBom);
     const QByteArrayView bytes(utf8.data(), static_cast<qsizetype>(utf8.size()));
     const std::size_t offset = buffer_.size();
     buffer_.resize(offset + static_cast<std::size_t>(decoder.requiredSpace(bytes.size())));

@@ -128,6 +128,7 @@ the locale (LC_ALL, LC_COLLATE, LANG). A LIST of - is standard input.
   -o OUT     write the result to OUT instead of standard output (- is standard output)
   --encoding ENC  write it in ENC: utf-8, utf-8-bom, shift-jis or utf-16le
   --eol EOL  end its lines with EOL: lf or crlf
+  -z, --null read and write NUL-terminated names (find -print0) instead of lines
   --help     display this help and exit
   --version  output version information and exit
 </source>
@@ -139,6 +140,7 @@ LIST の空でない行を、ロケール (LC_ALL、LC_COLLATE、LANG) の照合
   -o OUT     結果を標準出力ではなく OUT に書く (- は標準出力)
   --encoding ENC  結果を ENC で書く: utf-8、utf-8-bom、shift-jis、utf-16le
   --eol EOL  結果の改行を EOL にする: lf か crlf
+  -z, --null 行ではなく NUL 終端の名前 (find -print0) を読み書きする
   --help     この使い方を表示して終了
   --version  バージョン情報を表示して終了
 </translation>
@@ -153,6 +155,7 @@ Joins to each non-empty line of LIST its line number, with at least four digits 
   -o OUT     write the result to OUT instead of standard output (- is standard output)
   --encoding ENC  write it in ENC: utf-8, utf-8-bom, shift-jis or utf-16le
   --eol EOL  end its lines with EOL: lf or crlf
+  -z, --null read and write NUL-terminated names (find -print0) instead of lines
   --help     display this help and exit
   --version  output version information and exit
 </source>
@@ -165,6 +168,7 @@ LIST の空でない各行に、その行番号を 4 桁以上で (0001、0002�
   -o OUT     結果を標準出力ではなく OUT に書く (- は標準出力)
   --encoding ENC  結果を ENC で書く: utf-8、utf-8-bom、shift-jis、utf-16le
   --eol EOL  結果の改行を EOL にする: lf か crlf
+  -z, --null 行ではなく NUL 終端の名前 (find -print0) を読み書きする
   --help     この使い方を表示して終了
   --version  バージョン情報を表示して終了
 </translation>
@@ -179,6 +183,8 @@ break. A LIST of - is standard input, as is none when standard input is no termi
   -o OUT     write the result to OUT instead of standard output (- is standard output)
   --encoding ENC  write it in ENC: utf-8, utf-8-bom, shift-jis or utf-16le
   --eol EOL  end its lines with EOL: lf or crlf
+  -z, --null read and write NUL-terminated names instead of lines; TEXT may then hold
+             line breaks
   --help     display this help and exit
   --version  output version information and exit
 </source>
@@ -191,6 +197,8 @@ LIST の - は標準入力です。LIST を省くと、標準入力が端末で�
   -o OUT     結果を標準出力ではなく OUT に書く (- は標準出力)
   --encoding ENC  結果を ENC で書く: utf-8、utf-8-bom、shift-jis、utf-16le
   --eol EOL  結果の改行を EOL にする: lf か crlf
+  -z, --null 行ではなく NUL 終端の名前を読み書きする (このとき TEXT は改行を含んで
+             もよい)
   --help     この使い方を表示して終了
   --version  バージョン情報を表示して終了
 </translation>
@@ -208,6 +216,7 @@ error, and the exit status is then 1.
   -o OUT     write the result to OUT instead of standard output (- is standard output)
   --encoding ENC  write it in ENC: utf-8, utf-8-bom, shift-jis or utf-16le
   --eol EOL  end its lines with EOL: lf or crlf
+  -z, --null      write NUL-terminated names, which may hold line breaks and &apos;\&apos;
   --help     display this help and exit
   --version  output version information and exit
 </source>
@@ -222,6 +231,7 @@ DIR の下のすべての深さのフォルダを、DIR からの相対パス (A
   -o OUT     結果を標準出力ではなく OUT に書く (- は標準出力)
   --encoding ENC  結果を ENC で書く: utf-8、utf-8-bom、shift-jis、utf-16le
   --eol EOL  結果の改行を EOL にする: lf か crlf
+  -z, --null      NUL 終端の名前を書く (名前は改行や &apos;\&apos; を含みうる)
   --help     この使い方を表示して終了
   --version  バージョン情報を表示して終了
 </translation>
@@ -266,6 +276,7 @@ standard input.
   -o OUT     write the result to OUT instead of standard output (- is standard output)
   --encoding ENC  write it in ENC: utf-8, utf-8-bom, shift-jis or utf-16le
   --eol EOL  end its lines with EOL: lf or crlf
+  -z, --null read and write NUL-terminated names (find -print0) instead of lines
   --help     display this help and exit
   --version  output version information and exit
 </source>
@@ -283,6 +294,7 @@ LIST の各行の {} で囲んだグループを展開して、ふつうの行�
   -o OUT     結果を標準出力ではなく OUT に書く (- は標準出力)
   --encoding ENC  結果を ENC で書く: utf-8、utf-8-bom、shift-jis、utf-16le
   --eol EOL  結果の改行を EOL にする: lf か crlf
+  -z, --null 行ではなく NUL 終端の名前 (find -print0) を読み書きする
   --help     この使い方を表示して終了
   --version  バージョン情報を表示して終了
 </translation>
@@ -297,6 +309,7 @@ written and the exit status is 1. A LIST of - is standard input.
   -o OUT     write the result to OUT instead of standard output (- is standard output)
   --encoding ENC  write it in ENC: utf-8, utf-8-bom, shift-jis or utf-16le
   --eol EOL  end its lines with EOL: lf or crlf
+  -z, --null read and write NUL-terminated names (find -print0) instead of lines
   --help     display this help and exit
   --version  output version information and exit
 </source>
@@ -309,6 +322,7 @@ written and the exit status is 1. A LIST of - is standard input.
   -o OUT     結果を標準出力ではなく OUT に書く (- は標準出力)
   --encoding ENC  結果を ENC で書く: utf-8、utf-8-bom、shift-jis、utf-16le
   --eol EOL  結果の改行を EOL にする: lf か crlf
+  -z, --null 行ではなく NUL 終端の名前 (find -print0) を読み書きする
   --help     この使い方を表示して終了
   --version  バージョン情報を表示して終了
 </translation>
@@ -342,6 +356,7 @@ all. &apos;verzano-cli COMMAND --help&apos; describes a command.
 
       --encoding utf-8|utf-8-bom|shift-jis|utf-16le, --eol lf|crlf
                  the encoding and line breaks of a result
+  -z, --null     lists of NUL-terminated names (find -print0) instead of lines
       --help     display this help and exit
       --version  output version information and exit
 
@@ -372,6 +387,7 @@ hold, 2 bad arguments or a file that cannot be read or written.
 
       --encoding utf-8|utf-8-bom|shift-jis|utf-16le, --eol lf|crlf
                  結果の文字コードと改行
+  -z, --null     一覧を行ではなく NUL 終端の名前 (find -print0) で読み書きする
       --help     この使い方を表示して終了
       --version  バージョン情報を表示して終了
 
@@ -389,6 +405,8 @@ A line that would climb above DEST, or that holds a NUL character, is refused. A
   -p, --parents  make DEST, with its parents, when it is missing
   -v, --verbose  name each folder made on standard output
       --dry-run  check the list and create nothing, as &apos;verzano-cli check&apos; does
+  -z, --null     LIST holds NUL-terminated names (find -print0): a line break is part
+                 of a name, and only &apos;/&apos; separates levels
       --help     display this help and exit
       --version  output version information and exit
 
@@ -407,6 +425,8 @@ DEST より上を指す行と NUL 文字を含む行は拒否します。LIST �
   -p, --parents  DEST がなければ上位フォルダとともに作成
   -v, --verbose  作成したフォルダを 1 つずつ標準出力に書く
       --dry-run  一覧を確認するだけで何も作成しない (&apos;verzano-cli check&apos; と同じ)
+  -z, --null     LIST は NUL 終端の名前 (find -print0): 改行も名前の一部で、階層の
+                 区切りは &apos;/&apos; だけ
       --help     この使い方を表示して終了
       --version  バージョン情報を表示して終了
 
@@ -439,6 +459,8 @@ separated by tabs:
 Each problem is also told on standard error, then a summary with the number of folders
 the run would make. A LIST of - is standard input.
 
+  -z, --null LIST holds NUL-terminated names, as for create -z; each output record then
+             ends with a NUL instead of a line break, so NAME may hold line breaks
   --help     display this help and exit
   --version  output version information and exit
 
@@ -464,6 +486,8 @@ LIST の空でない各行を &apos;verzano-cli create LIST DEST&apos; が今ど
 問題は標準エラー出力にも書き、最後に作成されるフォルダの数などのまとめを書きます。LIST の
 - は標準入力です。
 
+  -z, --null LIST を create -z と同じく NUL 終端の名前として読み、出力の各レコードを
+             改行ではなく NUL で終える (NAME は改行を含みうる)
   --help     この使い方を表示して終了
   --version  バージョン情報を表示して終了
 
@@ -536,6 +560,14 @@ or moved, or there is no run to take back, 2 bad arguments or an unknown RUN.
     <message>
         <source>created folder %1</source>
         <translation>フォルダ %1 を作成しました</translation>
+    </message>
+    <message>
+        <source>-z writes names as the bytes they are; %1 does not go with it</source>
+        <translation>-z は名前をバイト列のまま書くため、%1 とは併用できません</translation>
+    </message>
+    <message>
+        <source>name %1 of %2 is not UTF-8 text: %3</source>
+        <translation>%2 の %1 番目の名前が UTF-8 のテキストではありません: %3</translation>
     </message>
 </context>
 <context>

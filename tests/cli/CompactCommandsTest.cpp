@@ -99,3 +99,17 @@ TEST(CliOutline, PathsOrNothingWhenAnIndentDoesNotFit) {
     EXPECT_NE(r.err.find("line 2"), std::string::npos) << r.err;
     EXPECT_EQ(ReadFile(out), "kept\n");
 }
+
+TEST(CliOutline, RefusesAPathTheEncodingCannotHoldBeforeWritingAny) {
+    TempDir dir;
+    // The wave dash U+301C has no code in Shift-JIS; its path is the third written.
+    const std::string outline = dir.WriteFile("outline.txt", "a\n\tb\n\t〜\n");
+    ProcessResult r = Cli({"outline", "--encoding", "shift-jis", outline});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("line 3"), std::string::npos) << r.err;
+    const std::string out = dir.WriteFile("out.txt", "kept\n");
+    r = Cli({"outline", "--encoding", "shift-jis", outline, "-o", out});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(ReadFile(out), "kept\n");
+}

@@ -29,8 +29,9 @@ expect() {
 
 expect "verzano-cli co" "collect"
 expect "verzano-cli " "--help --version -h check collect create expand join number outline sort undo"
-expect "verzano-cli sort --n" "--natural"
-expect "verzano-cli create -" "--dry-run --help --parents --verbose --version -h -p -v"
+expect "verzano-cli sort --n" "--natural --null"
+expect "verzano-cli create -" "--dry-run --help --null --parents --verbose --version -h -p -v -z"
+expect "verzano-cli collect --n" "--no-hidden --null"
 expect "verzano-cli join --a" "--after"
 expect "verzano-cli sort --encoding utf-8-" "utf-8-bom"
 expect "verzano-cli expand --eol c" "crlf"

@@ -45,6 +45,19 @@ TEST(ResolveLine, BothSeparatorsDotsAndClimbing) {
     }
 }
 
+TEST(ResolveLine, NamesFromTheFileSystemKeepTheirBackslashes) {
+    const struct {
+        const char* line;
+        std::optional<std::string> path;
+    } cases[] = {
+        {"A\\B/C", "A\\B/C"},      {"\\", "\\"},       {"..\\x", "..\\x"},
+        {"A/../..", std::nullopt}, {"A\\..", "A\\.."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ResolveLine(c.line, Separators::SlashOnly), c.path) << c.line;
+    }
+}
+
 TEST(CreateFolders, ProgressFollowsTheNonEmptyLinesAndTheQuestionEndsTheRun) {
     TempDir dir;
     ScriptedHost host;

@@ -42,6 +42,8 @@ TEST(SortLines, DropsEmptyLinesKeepsDuplicatesAndBlanks) {
         {{}, {}},
         {{"b", " ", "a", " a"}, {" ", " a", "a", "b"}},
         {{"b\\x", "B", "a/y", "A"}, {"A", "a/y", "B", "b\\x"}},
+        // A U+FEFF that starts a line is text, not a mark to drop.
+        {{"b", "\uFEFFa"}, {"\uFEFFa", "b"}},
     };
     for (const auto& c : cases) {
         FolderList lines = ListOf(c.in);
