@@ -45,6 +45,9 @@ struct ChildRef {
     const void* parent;
     std::string_view name;
 };
+bool operator==(const ChildRef& a, const ChildRef& b) {
+    return a.parent == b.parent && a.name == b.name;
+}
 struct ChildHash {
     using is_transparent = void;
     std::size_t operator()(const ChildRef& key) const {
@@ -54,20 +57,13 @@ struct ChildHash {
     std::size_t operator()(const ChildKey& key) const { return (*this)(Ref(key)); }
     static ChildRef Ref(const ChildRef& key) { return key; }
     static ChildRef Ref(const ChildKey& key) { return {key.parent, key.name}; }
-    bool operator()(const auto& a, const auto& b) const {
-        const ChildRef x = Ref(a);
-        const ChildRef y = Ref(b);
-        return x.parent == y.parent && x.name == y.name;
-    }
+    bool operator()(const auto& a, const auto& b) const { return Ref(a) == Ref(b); }
 };
 template <typename Value>
 using ChildTable = std::unordered_map<ChildKey, Value, ChildHash, ChildHash>;
 
 // The levels are looked up once for every level of every line: QHash's open table finds one
 // with a probe of its own slots, where a chained table also visits the node after the one found.
-bool operator==(const ChildRef& a, const ChildRef& b) {
-    return a.parent == b.parent && a.name == b.name;
-}
 std::size_t qHash(const ChildRef& key, std::size_t seed) {
     return qHashMulti(seed, reinterpret_cast<quintptr>(key.parent),
                       QByteArrayView(key.name.data(), static_cast<qsizetype>(key.name.size())));
