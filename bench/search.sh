@@ -48,8 +48,8 @@ read -r ours sorted < <(python3 bench/turns.py "$RUNS" \
 verdict "CollectFolderNames (verzano-cli collect) vs find -mindepth 1 -type d | sort -f (s)" 1.5 \
     "$ours" "$sorted"
 
-# The recursive finder reads each folder once, in its walk, and takes the entries from there;
-# a handler in the folder phase changes nothing in that.
+# The recursive finder walks the tree, then lists each folder again for its entries; a handler
+# in the folder phase changes nothing in that.
 read -r ours find asking < <(python3 bench/turns.py "$RUNS" \
     "$WALK files $TREE '*.txt'" \
     "find $TREE -iname '*.txt' -printf '%T@ %s %p\n'" \

@@ -7,7 +7,6 @@
 #include "rtl/FullPath.h"
 #include "rtl/Strings.h"
 
-#include <cerrno>
 #include <memory>
 
 namespace components {
@@ -24,16 +23,6 @@ using FindHandle = std::unique_ptr<rtl::TFindState, FindCloser>;
 struct SearchingGuard {
     bool& searching;
     ~SearchingGuard() { searching = false; }
-};
-
-// Takes a finder's keeping off its walker on every way out of a search.
-struct KeepingGuard {
-    const rtl::TFileMask*& mask;
-    std::vector<TKeptListing>*& kept;
-    ~KeepingGuard() {
-        mask = nullptr;
-        kept = nullptr;
-    }
 };
 
 // One '/' between `folder` and a name appended to it.
@@ -121,7 +110,7 @@ bool TSearchDir::Search() {
     try {
         ReportBase(base, attributes & rtl::faDirectory, Continue);
         while (!FPendingDirs.empty()) {
-            TPendingDir folder = std::move(FPendingDirs.front());
+            std::string folder = std::move(FPendingDirs.front());
             FPendingDirs.pop_front();
             ListFolder(std::move(folder), Continue);
         }
@@ -156,31 +145,22 @@ void TSearchDir::ReportBase(const std::string& base, bool isDirectory, bool& Con
     }
 }
 
-void TSearchDir::ListFolder(TPendingDir pending, bool& Continue) {
-    std::string& folder = pending.Path;
+void TSearchDir::ListFolder(std::string folder, bool& Continue) {
     const std::size_t reportedLength = folder.size();
     AppendDelimiter(folder);
     const std::size_t prefix = folder.size();
     folder += "*.*";
     rtl::TFindData entry;
     std::error_code error;
-    std::optional<rtl::TFolderStamp>& stamp = pending.Stamp;
-    // The base, or a folder whose stamp proved nothing when it was found, is stamped now.
-    const bool stampWhenOpened = FKept && !stamp;
-    const FindHandle handle(
-        rtl::FindFirstFile(folder, entry, &error, {.Stamp = stampWhenOpened ? &stamp : nullptr}));
+    const FindHandle handle(rtl::FindFirstFile(folder, entry, &error));
     folder.resize(prefix);
     if (!handle) {
         FUnlistedDirs.push_back(folder.substr(0, reportedLength));
         return;
     }
-    std::vector<rtl::TListedEntry> matches;
     TSearchFileData data;
     std::string name;
     do {
-        if (FKeepMask && FKeepMask->Matches(entry.FileName())) {
-            matches.push_back(entry.Listed());
-        }
         if (!IsSubDir(entry)) {
             continue;
         }
@@ -197,9 +177,6 @@ void TSearchDir::ListFolder(TPendingDir pending, bool& Continue) {
     } while (rtl::FindNextFile(handle.get(), entry, &error));
     if (error) {
         FUnlistedDirs.push_back(folder.substr(0, reportedLength));
-    } else if (FKept && stamp) {
-        folder.resize(reportedLength);
-        FKept->push_back({std::move(folder), *stamp, std::move(matches)});
     }
 }
 
@@ -213,7 +190,7 @@ void TSearchDir::Enqueue(const std::string& folder, const rtl::TFindData* entry)
             return;
         }
     }
-    FPendingDirs.push_back({folder, FKept && entry ? entry->FolderStamp() : std::nullopt});
+    FPendingDirs.push_back(folder);
 }
 
 // ---- TSearchFile ----
@@ -236,34 +213,18 @@ bool TSearchFile::Search() {
     FDirList.clear();
     bool Continue = true;
     try {
-        const std::string keptFor = FSearchName.empty() ? "*.*" : FSearchName;
-        std::vector<TKeptListing> kept;
+        const std::string base = rtl::ExpandFileName(FDirectory);
         if (FRecursive) {
-            // Kept for the mask the entries will most likely be listed with: a handler may
-            // change SearchName before then, and the listings are then not used.
-            const rtl::TFileMask mask(keptFor);
-            FSearchDir->FKeepMask = &mask;
-            FSearchDir->FKept = &kept;
-            const KeepingGuard keeping{FSearchDir->FKeepMask, FSearchDir->FKept};
             FSearchDir->SetBaseDir(FDirectory);
             FSearchDir->Search();
         } else {
-            FDirList.push_back({rtl::ExpandFileName(FDirectory), false});
+            FDirList.push_back(base);
         }
+        // Taken after the folder phase, whose handlers may change it.
         const std::string pattern = FSearchName.empty() ? "*.*" : FSearchName;
-        // The kept listings are in the walk's order, which is the order of the folders here.
-        std::size_t next = 0;
-        for (std::size_t i = 0; i < FDirList.size(); ++i) {
-            const TDirItem& folder = FDirList[i];
-            const TKeptListing* listing = nullptr;
-            if (next < kept.size() && kept[next].Folder == folder.Name) {
-                listing = &kept[next++];
-            }
-            if (!folder.Skip) {
-                // Only the base is listed through a link: the walk enters no other.
-                ListFolder(folder.Name, pattern, pattern == keptFor ? listing : nullptr, i == 0,
-                           Continue);
-            }
+        for (const std::string& folder : FDirList) {
+            // Only the base is listed through a link: the walk enters no other.
+            ListFolder(folder, pattern, folder == base, Continue);
         }
     } catch (const rtl::EAbort&) {
         return false;
@@ -289,11 +250,13 @@ void TSearchFile::SearchDirOnFind(TObject*, const std::string& Name, const TSear
     // The walker's Continue is not handed on: the folder phase cannot be stopped from here.
     bool Skip = false;
     DoFindDir(Name, Data, Skip, IgnoreSubDir);
-    FDirList.push_back({Name, Skip});
+    if (!Skip) {
+        FDirList.push_back(Name);
+    }
 }
 
-void TSearchFile::ListFolder(const std::string& folder, const std::string& pattern,
-                             const TKeptListing* kept, bool followLink, bool& Continue) {
+void TSearchFile::ListFolder(const std::string& folder, const std::string& pattern, bool followLink,
+                             bool& Continue) {
     // An empty Directory without Recursive names no folder: nothing to list.
     if (folder.empty()) {
         return;
@@ -301,18 +264,11 @@ void TSearchFile::ListFolder(const std::string& folder, const std::string& patte
     std::string path = folder;
     AppendDelimiter(path);
     const std::size_t prefix = path.size();
+    // Listed when its turn comes, so that what the handlers changed since the walk is seen.
+    path += pattern;
     rtl::TFindData entry;
-    std::error_code error;
-    rtl::THandle found = rtl::INVALID_HANDLE_VALUE;
-    if (kept) {
-        found = rtl::FindFirstKept(path, kept->Stamp, kept->Matches, entry, &error);
-    }
-    if (!kept || error.value() == ESTALE) {
-        path += pattern;
-        found = rtl::FindFirstFile(path, entry, nullptr, {.NoFollow = !followLink});
-        path.resize(prefix);
-    }
-    const FindHandle handle(found);
+    const FindHandle handle(rtl::FindFirstFile(path, entry, nullptr, {.NoFollow = !followLink}));
+    path.resize(prefix);
     if (!handle) {
         return;
     }

@@ -9,13 +9,11 @@
 #include "classes/Event.h"
 #include "rtl/DateTime.h"
 #include "rtl/Find.h"
-#include "rtl/Wildcards.h"
 
 #include <QSet>
 
 #include <cstdint>
 #include <deque>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,14 +56,6 @@ using TFindDirEvent =
     classes::TEvent<void(TObject* Sender, const std::string& Name, const TSearchFileData& Data,
                          bool& Skip, bool& IgnoreSubDir)>;
 
-// What a walk kept of one folder it read, for a search of the same folder with a mask: the
-// entries the mask matched, in the order read, and the folder's stamp taken before the reading.
-struct TKeptListing {
-    std::string Folder;  // as reported
-    rtl::TFolderStamp Stamp;
-    std::vector<rtl::TListedEntry> Matches;
-};
-
 // Walks the folder tree beneath `BaseDir`, level by level, and reports every folder through
 // `OnFind`: the base first (as ExpandFileName gives it; with an empty record when that ends in
 // '/'), then each level in the file system's order. Files are never reported. The walk keeps a
@@ -103,28 +93,13 @@ class TSearchDir : public classes::TComponent {
                         bool& Continue);
 
   private:
-    // A folder found, and for a finder's walk its stamp when found.
-    struct TPendingDir {
-        std::string Path;
-        std::optional<rtl::TFolderStamp> Stamp;
-    };
-
     void ReportBase(const std::string& base, bool isDirectory, bool& Continue);
-    void ListFolder(TPendingDir folder, bool& Continue);
+    void ListFolder(std::string folder, bool& Continue);
     void Enqueue(const std::string& folder, const rtl::TFindData* entry);
-
-    // The walk of a finder keeps, of each folder it reads to the end while its stamp proves the
-    // reading, the entries that FKeepMask matches, for the finder's own search of that folder.
-    // The stamp is the one its parent's listing found, or when that proves nothing (the base
-    // has none) the one taken when it is opened: a change in between only makes the finder read
-    // the folder again.
-    friend class TSearchFile;
-    const rtl::TFileMask* FKeepMask = nullptr;
-    std::vector<TKeptListing>* FKept = nullptr;
 
     std::string FBaseDir;
     TSearchDirEvent FOnFind;
-    std::deque<TPendingDir> FPendingDirs;  // found but not yet listed
+    std::deque<std::string> FPendingDirs;  // found but not yet listed
     bool FSearching = false;
     std::vector<std::string> FUnlistedDirs;
     QSet<rtl::TFileId> FEnteredDirs;  // entered or queued to be, in this walk
@@ -138,13 +113,8 @@ class TSearchDir : public classes::TComponent {
 // to a folder below `Directory` is reported as a folder entry but never listed, as the walk never
 // enters it.
 //
-// A folder's entries are read once: the walk keeps, of each folder it reads, the entries the mask
-// matches and the folder's stamp (identity, modification and status-change times), and the
-// entry phase takes them from there while a look at the folder shows the same stamp, so that a
-// handler's changes are seen. This assumes that the file system stamps every change of a folder
-// with the system's clock: a folder changed within the clock's last tick (two seconds where the
-// file system keeps whole seconds) before the walk stamps it, and any folder searched with another
-// mask than the walk kept for (a handler changed SearchName), is read again.
+// Each folder is listed afresh when its entries' turn comes, so what a handler changed before
+// then (entries added or removed, SearchName) is seen.
 class TSearchFile : public classes::TComponent {
   public:
     explicit TSearchFile(classes::TComponent* AOwner);
@@ -174,25 +144,18 @@ class TSearchFile : public classes::TComponent {
                            bool& IgnoreSubDir);
 
   private:
-    // One folder reported by the walk; a skipped one stays for the walk's kept listings to be
-    // matched to their folders in order.
-    struct TDirItem {
-        std::string Name;
-        bool Skip;
-    };
-
     void SearchDirOnFind(TObject* Sender, const std::string& Name, const TSearchFileData& Data,
                          bool& IgnoreSubDir, bool& Continue);
-    void ListFolder(const std::string& folder, const std::string& pattern, const TKeptListing* kept,
-                    bool followLink, bool& Continue);
+    void ListFolder(const std::string& folder, const std::string& pattern, bool followLink,
+                    bool& Continue);
 
     std::string FDirectory;
     bool FRecursive = false;
     std::string FSearchName;
     TFindFileEvent FOnFind;
     TFindDirEvent FOnFindDir;
-    TSearchDir* FSearchDir;          // owned as a component
-    std::vector<TDirItem> FDirList;  // the folders of the search, in the walk's order
+    TSearchDir* FSearchDir;             // owned as a component
+    std::vector<std::string> FDirList;  // the folders to list, in the walk's order
     bool FSearching = false;
 };
 

@@ -38,18 +38,19 @@ constexpr classes::TIdent kLayouts[] = {{controls::blGlyphLeft, "blGlyphLeft"},
 
 using C = TShineBtnColors;
 const TPropInfo kColorsProperties[] = {
-    {"Highlight", Int(graphics::clBtnHighlight), classes::ReadProperty<C, &C::Highlight>,
+    {"Highlight", Int(kShineBtnColorsDefaults.Highlight), classes::ReadProperty<C, &C::Highlight>,
      classes::WriteProperty<C, &C::SetHighlight>, TPropKind::pkValue, ColorIdents()},
-    {"Shadow", Int(graphics::clBtnShadow), classes::ReadProperty<C, &C::Shadow>,
+    {"Shadow", Int(kShineBtnColorsDefaults.Shadow), classes::ReadProperty<C, &C::Shadow>,
      classes::WriteProperty<C, &C::SetShadow>, TPropKind::pkValue, ColorIdents()},
-    {"DarkShadow", Int(graphics::clWindowFrame), classes::ReadProperty<C, &C::DarkShadow>,
-     classes::WriteProperty<C, &C::SetDarkShadow>, TPropKind::pkValue, ColorIdents()},
-    {"GradColor", Int(graphics::clBlue), classes::ReadProperty<C, &C::GradColor>,
+    {"DarkShadow", Int(kShineBtnColorsDefaults.DarkShadow),
+     classes::ReadProperty<C, &C::DarkShadow>, classes::WriteProperty<C, &C::SetDarkShadow>,
+     TPropKind::pkValue, ColorIdents()},
+    {"GradColor", Int(kShineBtnColorsDefaults.GradColor), classes::ReadProperty<C, &C::GradColor>,
      classes::WriteProperty<C, &C::SetGradColor>, TPropKind::pkValue, ColorIdents()},
-    {"GradVertical", TPropValue(false), classes::ReadProperty<C, &C::GradVertical>,
-     classes::WriteProperty<C, &C::SetGradVertical>},
-    {"Gradation", TPropValue(false), classes::ReadProperty<C, &C::Gradation>,
-     classes::WriteProperty<C, &C::SetGradation>},
+    {"GradVertical", TPropValue(kShineBtnColorsDefaults.GradVertical),
+     classes::ReadProperty<C, &C::GradVertical>, classes::WriteProperty<C, &C::SetGradVertical>},
+    {"Gradation", TPropValue(kShineBtnColorsDefaults.Gradation),
+     classes::ReadProperty<C, &C::Gradation>, classes::WriteProperty<C, &C::SetGradation>},
     {"Color", std::nullopt, classes::ReadProperty<C, &C::Color>,
      classes::WriteProperty<C, &C::SetColor>, TPropKind::pkValue, ColorIdents()},
 };
@@ -81,50 +82,54 @@ TPropInfo Object(std::string_view name, classes::TPersistent* (*object)(classes:
 }
 
 const TPropInfo kButtonProperties[] = {
-    {"GroupIndex", Int(0), classes::ReadProperty<B, &B::GroupIndex>,
-     classes::WriteProperty<B, &B::SetGroupIndex>},
-    {"Down", TPropValue(false), classes::ReadProperty<B, &B::Down>,
+    {"GroupIndex", Int(kShineSpeedButtonDefaults.GroupIndex),
+     classes::ReadProperty<B, &B::GroupIndex>, classes::WriteProperty<B, &B::SetGroupIndex>},
+    {"Down", TPropValue(kShineSpeedButtonDefaults.Down), classes::ReadProperty<B, &B::Down>,
      classes::WriteProperty<B, &B::SetDown>},
-    {"ClickDownHook", TPropValue(false), classes::ReadProperty<B, &B::ClickDownHook>,
-     classes::WriteProperty<B, &B::SetClickDownHook>},
-    {"AccelCharDown", TPropValue(false), classes::ReadProperty<B, &B::AccelCharDown>,
-     classes::WriteProperty<B, &B::SetAccelCharDown>},
-    {"FrameType", Int(ftNormalFrame), classes::ReadProperty<B, &B::FrameType>,
+    {"ClickDownHook", TPropValue(kShineSpeedButtonDefaults.ClickDownHook),
+     classes::ReadProperty<B, &B::ClickDownHook>, classes::WriteProperty<B, &B::SetClickDownHook>},
+    {"AccelCharDown", TPropValue(kShineSpeedButtonDefaults.AccelCharDown),
+     classes::ReadProperty<B, &B::AccelCharDown>, classes::WriteProperty<B, &B::SetAccelCharDown>},
+    {"FrameType", Int(kShineSpeedButtonDefaults.FrameType), classes::ReadProperty<B, &B::FrameType>,
      classes::WriteProperty<B, &B::SetFrameType>, TPropKind::pkValue, kFrameTypes},
-    {"Transparent", TPropValue(false), classes::ReadProperty<B, &B::Transparent>,
-     classes::WriteProperty<B, &B::SetTransparent>},
-    {"ActiveFrame", TPropValue(true), classes::ReadProperty<B, &B::ActiveFrame>,
-     classes::WriteProperty<B, &B::SetActiveFrame>},
-    {"UpFrame", TPropValue(true), classes::ReadProperty<B, &B::UpFrame>,
-     classes::WriteProperty<B, &B::SetUpFrame>},
-    {"DownFrame", TPropValue(true), classes::ReadProperty<B, &B::DownFrame>,
-     classes::WriteProperty<B, &B::SetDownFrame>},
-    {"ActiveImage", Int(aiFrameLight), classes::ReadProperty<B, &B::ActiveImage>,
-     classes::WriteProperty<B, &B::SetActiveImage>, TPropKind::pkValue, kActiveImages},
-    {"DisabledImage", Int(diDefault), classes::ReadProperty<B, &B::DisabledImage>,
-     classes::WriteProperty<B, &B::SetDisabledImage>, TPropKind::pkValue, kDisabledImages},
-    Colour("DisabledHighlight", graphics::clBtnHighlight,
+    {"Transparent", TPropValue(kShineSpeedButtonDefaults.Transparent),
+     classes::ReadProperty<B, &B::Transparent>, classes::WriteProperty<B, &B::SetTransparent>},
+    {"ActiveFrame", TPropValue(kShineSpeedButtonDefaults.ActiveFrame),
+     classes::ReadProperty<B, &B::ActiveFrame>, classes::WriteProperty<B, &B::SetActiveFrame>},
+    {"UpFrame", TPropValue(kShineSpeedButtonDefaults.UpFrame),
+     classes::ReadProperty<B, &B::UpFrame>, classes::WriteProperty<B, &B::SetUpFrame>},
+    {"DownFrame", TPropValue(kShineSpeedButtonDefaults.DownFrame),
+     classes::ReadProperty<B, &B::DownFrame>, classes::WriteProperty<B, &B::SetDownFrame>},
+    {"ActiveImage", Int(kShineSpeedButtonDefaults.ActiveImage),
+     classes::ReadProperty<B, &B::ActiveImage>, classes::WriteProperty<B, &B::SetActiveImage>,
+     TPropKind::pkValue, kActiveImages},
+    {"DisabledImage", Int(kShineSpeedButtonDefaults.DisabledImage),
+     classes::ReadProperty<B, &B::DisabledImage>, classes::WriteProperty<B, &B::SetDisabledImage>,
+     TPropKind::pkValue, kDisabledImages},
+    Colour("DisabledHighlight", kShineSpeedButtonDefaults.DisabledHighlight,
            classes::ReadProperty<B, &B::DisabledHighlight>,
            classes::WriteProperty<B, &B::SetDisabledHighlight>),
-    Colour("DisabledShadow", graphics::clBtnShadow, classes::ReadProperty<B, &B::DisabledShadow>,
+    Colour("DisabledShadow", kShineSpeedButtonDefaults.DisabledShadow,
+           classes::ReadProperty<B, &B::DisabledShadow>,
            classes::WriteProperty<B, &B::SetDisabledShadow>),
     Object("Colors", classes::SubObject<B, &ColorsOf>),
     Object("PressedColors", classes::SubObject<B, &PressedColorsOf>),
-    Colour("ShineColor", graphics::clYellow, classes::ReadProperty<B, &B::ShineColor>,
-           classes::WriteProperty<B, &B::SetShineColor>),
+    Colour("ShineColor", kShineSpeedButtonDefaults.ShineColor,
+           classes::ReadProperty<B, &B::ShineColor>, classes::WriteProperty<B, &B::SetShineColor>),
     Object("Font", classes::SubObject<B, &FontOf>),
-    Colour("FontHighlight", graphics::clNone, classes::ReadProperty<B, &B::FontHighlight>,
+    Colour("FontHighlight", kShineSpeedButtonDefaults.FontHighlight,
+           classes::ReadProperty<B, &B::FontHighlight>,
            classes::WriteProperty<B, &B::SetFontHighlight>),
-    Colour("FontShadow", graphics::clNone, classes::ReadProperty<B, &B::FontShadow>,
-           classes::WriteProperty<B, &B::SetFontShadow>),
+    Colour("FontShadow", kShineSpeedButtonDefaults.FontShadow,
+           classes::ReadProperty<B, &B::FontShadow>, classes::WriteProperty<B, &B::SetFontShadow>),
     Object("ActiveFont", classes::SubObject<B, &ActiveFontOf>),
-    {"AllowAllUp", TPropValue(false), classes::ReadProperty<B, &B::AllowAllUp>,
-     classes::WriteProperty<B, &B::SetAllowAllUp>},
-    {"Layout", Int(controls::blGlyphLeft), classes::ReadProperty<B, &B::Layout>,
+    {"AllowAllUp", TPropValue(kShineSpeedButtonDefaults.AllowAllUp),
+     classes::ReadProperty<B, &B::AllowAllUp>, classes::WriteProperty<B, &B::SetAllowAllUp>},
+    {"Layout", Int(kShineSpeedButtonDefaults.Layout), classes::ReadProperty<B, &B::Layout>,
      classes::WriteProperty<B, &B::SetLayout>, TPropKind::pkValue, kLayouts},
-    {"Margin", Int(-1), classes::ReadProperty<B, &B::Margin>,
+    {"Margin", Int(kShineSpeedButtonDefaults.Margin), classes::ReadProperty<B, &B::Margin>,
      classes::WriteProperty<B, &B::SetMargin>},
-    {"Spacing", Int(4), classes::ReadProperty<B, &B::Spacing>,
+    {"Spacing", Int(kShineSpeedButtonDefaults.Spacing), classes::ReadProperty<B, &B::Spacing>,
      classes::WriteProperty<B, &B::SetSpacing>},
     Object("Glyph", classes::SubObject<B, &GlyphOf>),
     // Inherited, published again.
@@ -147,14 +152,7 @@ const TPropInfo kButtonProperties[] = {
 const classes::TPersistentClass TShineBtnColors::ClassInfo{
     "TShineBtnColors", &classes::TPersistent::ClassInfo, kColorsProperties, nullptr};
 
-TShineBtnColors::TShineBtnColors()
-    : FColor(graphics::clBtnFace),
-      FHighlight(graphics::clBtnHighlight),
-      FShadow(graphics::clBtnShadow),
-      FDarkShadow(graphics::clWindowFrame),
-      FGradColor(graphics::clBlue),
-      FGradVertical(false),
-      FGradation(false) {}
+TShineBtnColors::TShineBtnColors() = default;
 
 TShineBtnColors::~TShineBtnColors() {
     FOnChange = {};
@@ -222,25 +220,7 @@ TShineSpeedButton::TShineSpeedButton(classes::TComponent* AOwner) : TGraphicCont
     using namespace controls;
     SetControlStyle(csCaptureMouse | csOpaque | csDoubleClicks);
     FProxyButton = nullptr;
-    FDown = false;
-    FClickDownHook = false;
-    FAccelCharDown = false;
-    FActiveImage = aiFrameLight;
-    FDisabledImage = diDefault;
-    FDisabledHighlight = graphics::clBtnHighlight;
-    FDisabledShadow = graphics::clBtnShadow;
-    FShineColor = graphics::clYellow;
     FState = sbsUp;
-    FActiveFrame = true;
-    FUpFrame = true;
-    FDownFrame = true;
-    FAllowAllUp = false;
-    FGroupIndex = 0;
-    FTransparent = false;
-    FFrameType = ftNormalFrame;
-    FSpacing = 4;
-    FMargin = -1;
-    FLayout = blGlyphLeft;
     const auto onChange =
         classes::TNotifyEvent::Bind<&TShineSpeedButton::FontsAndColorsOnChange>(this);
     FColors = std::make_unique<TShineBtnColors>();
@@ -252,8 +232,6 @@ TShineSpeedButton::TShineSpeedButton(classes::TComponent* AOwner) : TGraphicCont
     FFont = std::make_unique<graphics::TFont>();
     FFont->SetColor(graphics::clBtnText);
     FFont->SetOnChange(onChange);
-    FFontHighlight = graphics::clNone;
-    FFontShadow = graphics::clNone;
     FActiveFont = std::make_unique<graphics::TFont>();
     FActiveFont->SetColor(graphics::clHighlight);
     FActiveFont->SetOnChange(onChange);

@@ -41,6 +41,18 @@ enum TDisabledImageType : std::uint8_t {
 // The visual state: which colour set, caption font and frame flag a paint uses.
 enum TShineButtonState : std::uint8_t { sbsDownActive, sbsDown, sbsUpActive, sbsUp, sbsDisabled };
 
+// The values of a new colour set, which a form file leaves out. `Color` is set by the button
+// for each set and always stored.
+struct TShineBtnColorsDefaults {
+    TColor Highlight = graphics::clBtnHighlight;
+    TColor Shadow = graphics::clBtnShadow;
+    TColor DarkShadow = graphics::clWindowFrame;
+    TColor GradColor = graphics::clBlue;
+    bool GradVertical = false;
+    bool Gradation = false;
+};
+inline constexpr TShineBtnColorsDefaults kShineBtnColorsDefaults{};
+
 // The colours of one group of button states. Setting a value other than the one held calls
 // OnChange; `Color` has no stored default (a form file always holds it).
 class TShineBtnColors : public classes::TPersistent {
@@ -80,15 +92,43 @@ class TShineBtnColors : public classes::TPersistent {
     void CopyInto(TShineBtnColors& Dest) const;
     void Changed();
 
-    TColor FColor;       // face colour, and the gradient's start
-    TColor FHighlight;   // light edge of the frame
-    TColor FShadow;      // shadow edge of the frame
-    TColor FDarkShadow;  // darkest edge of the frame
-    TColor FGradColor;   // the gradient's end
-    bool FGradVertical;  // the gradient runs from top to bottom (else left to right)
-    bool FGradation;     // the face is the gradient instead of the face colour
+    TColor FColor = graphics::clBtnFace;  // face colour, and the gradient's start
+    // Light, shadow and darkest edge of the frame.
+    TColor FHighlight = kShineBtnColorsDefaults.Highlight;
+    TColor FShadow = kShineBtnColorsDefaults.Shadow;
+    TColor FDarkShadow = kShineBtnColorsDefaults.DarkShadow;
+    TColor FGradColor = kShineBtnColorsDefaults.GradColor;  // the gradient's end
+    // The gradient runs from top to bottom (else left to right).
+    bool FGradVertical = kShineBtnColorsDefaults.GradVertical;
+    // The face is the gradient instead of the face colour.
+    bool FGradation = kShineBtnColorsDefaults.Gradation;
     classes::TNotifyEvent FOnChange;
 };
+
+// The published values of a new button, which a form file leaves out.
+struct TShineSpeedButtonDefaults {
+    int GroupIndex = 0;
+    bool Down = false;
+    bool ClickDownHook = false;
+    bool AccelCharDown = false;
+    TFrameType FrameType = ftNormalFrame;
+    bool Transparent = false;
+    bool ActiveFrame = true;
+    bool UpFrame = true;
+    bool DownFrame = true;
+    TActiveImageType ActiveImage = aiFrameLight;
+    TDisabledImageType DisabledImage = diDefault;
+    TColor DisabledHighlight = graphics::clBtnHighlight;
+    TColor DisabledShadow = graphics::clBtnShadow;
+    TColor ShineColor = graphics::clYellow;
+    TColor FontHighlight = graphics::clNone;
+    TColor FontShadow = graphics::clNone;
+    bool AllowAllUp = false;
+    TButtonLayout Layout = controls::blGlyphLeft;
+    int Margin = -1;
+    int Spacing = 4;
+};
+inline constexpr TShineSpeedButtonDefaults kShineSpeedButtonDefaults{};
 
 class TShineSpeedButton : public controls::TGraphicControl {
   public:
@@ -205,29 +245,29 @@ class TShineSpeedButton : public controls::TGraphicControl {
     void WMLButtonDblClick(controls::TMessage& Message);
     TShineBtnColors* StateColors() const;
 
-    bool FDown;
-    TFrameType FFrameType;
-    bool FAllowAllUp;
-    bool FClickDownHook;
-    bool FAccelCharDown;
-    int FGroupIndex;
-    TButtonLayout FLayout;
-    int FMargin;
-    int FSpacing;
-    bool FTransparent;
-    bool FActiveFrame;
-    bool FUpFrame;
-    bool FDownFrame;
-    TActiveImageType FActiveImage;
-    TDisabledImageType FDisabledImage;
-    TColor FDisabledShadow;
-    TColor FDisabledHighlight;
+    bool FDown = kShineSpeedButtonDefaults.Down;
+    TFrameType FFrameType = kShineSpeedButtonDefaults.FrameType;
+    bool FAllowAllUp = kShineSpeedButtonDefaults.AllowAllUp;
+    bool FClickDownHook = kShineSpeedButtonDefaults.ClickDownHook;
+    bool FAccelCharDown = kShineSpeedButtonDefaults.AccelCharDown;
+    int FGroupIndex = kShineSpeedButtonDefaults.GroupIndex;
+    TButtonLayout FLayout = kShineSpeedButtonDefaults.Layout;
+    int FMargin = kShineSpeedButtonDefaults.Margin;
+    int FSpacing = kShineSpeedButtonDefaults.Spacing;
+    bool FTransparent = kShineSpeedButtonDefaults.Transparent;
+    bool FActiveFrame = kShineSpeedButtonDefaults.ActiveFrame;
+    bool FUpFrame = kShineSpeedButtonDefaults.UpFrame;
+    bool FDownFrame = kShineSpeedButtonDefaults.DownFrame;
+    TActiveImageType FActiveImage = kShineSpeedButtonDefaults.ActiveImage;
+    TDisabledImageType FDisabledImage = kShineSpeedButtonDefaults.DisabledImage;
+    TColor FDisabledShadow = kShineSpeedButtonDefaults.DisabledShadow;
+    TColor FDisabledHighlight = kShineSpeedButtonDefaults.DisabledHighlight;
     std::unique_ptr<TShineBtnColors> FColors;
     std::unique_ptr<TShineBtnColors> FPressedColors;
-    TColor FShineColor;
+    TColor FShineColor = kShineSpeedButtonDefaults.ShineColor;
     std::unique_ptr<graphics::TFont> FFont;
-    TColor FFontHighlight;
-    TColor FFontShadow;
+    TColor FFontHighlight = kShineSpeedButtonDefaults.FontHighlight;
+    TColor FFontShadow = kShineSpeedButtonDefaults.FontShadow;
     std::unique_ptr<graphics::TFont> FActiveFont;
     std::unique_ptr<graphics::TBitmap> FGlyph;
     controls::TMouseMoveEvent FOnMouseEnter;

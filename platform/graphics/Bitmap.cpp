@@ -64,7 +64,7 @@ class TBitmap::TBitmapCanvas : public TCanvas {
     TBitmap& FBitmap;
 };
 
-const classes::TPersistentClass TBitmap::ClassInfo{"TBitmap", &classes::TPersistent::ClassInfo,
+const classes::TPersistentClass TBitmap::ClassInfo{"TBitmap", &TGraphicsObject::ClassInfo,
                                                    kBitmapProperties, nullptr};
 
 TBitmap::TBitmap() = default;
@@ -166,25 +166,11 @@ void TBitmap::SetMonochrome(bool value) {
     Changed();
 }
 
-void TBitmap::SetTransparent(bool value) {
-    if (value != FTransparent) {
-        FTransparent = value;
-        Changed();
-    }
-}
-
 TColor TBitmap::TransparentColor() const {
     if (FTransparentColor != clDefault || Empty()) {
         return FTransparentColor;
     }
     return ColorOfPixel(ScanLine(FHeight - 1)[0] & 0xFFFFFF);
-}
-
-void TBitmap::SetTransparentColor(TColor value) {
-    if (value != FTransparentColor) {
-        FTransparentColor = value;
-        Changed();
-    }
 }
 
 std::uint32_t* TBitmap::ScanLine(int row) {
@@ -250,12 +236,6 @@ void TBitmap::SetData(std::string bytes) {
         FPixels[i] = GetWord(bytes, kHeader + 4 * i);
     }
     Changed();
-}
-
-void TBitmap::Changed() {
-    if (FOnChange.Assigned()) {
-        FOnChange(this);
-    }
 }
 
 }  // namespace graphics

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "classes/Persistent.h"
 #include "graphics/Canvas.h"
 #include "graphics/Color.h"
+#include "graphics/GraphicsObject.h"
 
 #include <cstdint>
 #include <memory>
@@ -24,7 +24,7 @@ enum TPixelFormat : std::uint8_t { pfDevice, pf1bit, pf24bit, pf32bit };
 // the bitmap already holds does not.
 //
 // Published: `Data`, the whole picture as binary data, stored when it is not empty.
-class TBitmap : public classes::TPersistent {
+class TBitmap : public TGraphicsObject {
   public:
     TBitmap();
     ~TBitmap() override;
@@ -49,11 +49,11 @@ class TBitmap : public classes::TPersistent {
     void SetMonochrome(bool value);
 
     bool Transparent() const { return FTransparent; }
-    void SetTransparent(bool value);
+    void SetTransparent(bool value) { SetValue(FTransparent, value); }
     // The colour Draw leaves out: the one set, or while none is (clDefault) the bottom-left
     // pixel's.
     TColor TransparentColor() const;
-    void SetTransparentColor(TColor value);
+    void SetTransparentColor(TColor value) { SetValue(FTransparentColor, value); }
 
     // The pixel words of row `row` (0 is the top row), Width() of them.
     std::uint32_t* ScanLine(int row);
@@ -66,16 +66,12 @@ class TBitmap : public classes::TPersistent {
     std::string Data() const;
     void SetData(std::string bytes);
 
-    const classes::TNotifyEvent& OnChange() const { return FOnChange; }
-    void SetOnChange(classes::TNotifyEvent value) { FOnChange = value; }
-
     const classes::TPersistentClass& ClassType() const override { return ClassInfo; }
     static const classes::TPersistentClass ClassInfo;
 
   private:
     class TBitmapCanvas;
     void Resize(int width, int height);
-    void Changed();
 
     int FWidth = 0;
     int FHeight = 0;
@@ -86,7 +82,6 @@ class TBitmap : public classes::TPersistent {
     bool FTransparent = false;
     TColor FTransparentColor = clDefault;
     std::unique_ptr<TCanvas> FCanvas;
-    classes::TNotifyEvent FOnChange;
 };
 
 }  // namespace graphics

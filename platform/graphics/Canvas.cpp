@@ -25,7 +25,7 @@ std::uint32_t RasterOp(std::uint32_t rop, std::uint32_t p, std::uint32_t s, std:
 }  // namespace
 
 const classes::TPersistentClass TCanvas::ClassInfo{
-    "TCanvas", &classes::TPersistent::ClassInfo, {}, nullptr};
+    "TCanvas", &TGraphicsObject::ClassInfo, {}, nullptr};
 
 TCanvas::TCanvas()
     : FPen(std::make_unique<TPen>()),
@@ -37,12 +37,6 @@ TCanvas::TCanvas()
 }
 
 TCanvas::~TCanvas() = default;
-
-void TCanvas::Changed() {
-    if (FOnChange.Assigned()) {
-        FOnChange(this);
-    }
-}
 
 void TCanvas::MoveTo(int x, int y) {
     FPenPos = {x, y};

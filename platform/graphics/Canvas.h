@@ -3,9 +3,9 @@
 // device-context calls (BitBlt, SetTextColor, SetBkColor, DrawTextA) on its Handle. Every pixel
 // is computed here; only the shapes of the characters of a text come from Qt's font engine.
 
-#include "classes/Persistent.h"
 #include "graphics/Color.h"
 #include "graphics/Font.h"
+#include "graphics/GraphicsObject.h"
 #include "graphics/Types.h"
 
 #include <cstddef>
@@ -67,7 +67,7 @@ bool BitBlt(HDC dest, int x, int y, int w, int h, HDC src, int sx, int sy, std::
 // one line high). Returns the height of the text.
 int DrawTextA(HDC dc, const char* text, int count, TRect* rect, unsigned format);
 
-class TCanvas : public classes::TPersistent {
+class TCanvas : public TGraphicsObject {
   public:
     TCanvas();
     ~TCanvas() override;
@@ -104,17 +104,12 @@ class TCanvas : public classes::TPersistent {
     // colour.
     HDC Handle();
 
-    const classes::TNotifyEvent& OnChange() const { return FOnChange; }
-    void SetOnChange(classes::TNotifyEvent value) { FOnChange = value; }
-
     const classes::TPersistentClass& ClassType() const override { return ClassInfo; }
     static const classes::TPersistentClass ClassInfo;
 
   protected:
     // Where the canvas draws now; false when it has nowhere to draw.
     virtual bool GetSurface(TSurface& surface) = 0;
-    // Called after every drawing operation.
-    virtual void Changed();
 
   private:
     friend bool BitBlt(HDC, int, int, int, int, HDC, int, int, std::uint32_t);
@@ -131,7 +126,6 @@ class TCanvas : public classes::TPersistent {
     TDeviceContext FDC;
     bool FBrushRealised = false;
     bool FFontRealised = false;
-    classes::TNotifyEvent FOnChange;
 };
 
 // Writes `pixel` at a surface position already checked against the clip.

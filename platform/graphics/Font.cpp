@@ -26,123 +26,45 @@ const TPropInfo kFontProperties[] = {
 
 }  // namespace
 
-const classes::TPersistentClass TFont::ClassInfo{"TFont", &classes::TPersistent::ClassInfo,
+const classes::TPersistentClass TFont::ClassInfo{"TFont", &TGraphicsObject::ClassInfo,
                                                  kFontProperties, nullptr};
-const classes::TPersistentClass TPen::ClassInfo{
-    "TPen", &classes::TPersistent::ClassInfo, {}, nullptr};
+const classes::TPersistentClass TPen::ClassInfo{"TPen", &TGraphicsObject::ClassInfo, {}, nullptr};
 const classes::TPersistentClass TBrush::ClassInfo{
-    "TBrush", &classes::TPersistent::ClassInfo, {}, nullptr};
+    "TBrush", &TGraphicsObject::ClassInfo, {}, nullptr};
 
 // ---- TFont ----
 
 void TFont::Assign(const classes::TPersistent* Source) {
-    if (const auto* font = dynamic_cast<const TFont*>(Source)) {
-        FColor = font->FColor;
-        FName = font->FName;
-        FSize = font->FSize;
-        FStyle = font->FStyle;
-        Changed();
-        return;
-    }
-    TPersistent::Assign(Source);
-}
-
-void TFont::SetColor(TColor value) {
-    if (value != FColor) {
-        FColor = value;
-        Changed();
-    }
-}
-
-void TFont::SetName(std::string value) {
-    if (value != FName) {
-        FName = std::move(value);
-        Changed();
-    }
-}
-
-void TFont::SetSize(int value) {
-    if (value != FSize) {
-        FSize = value;
-        Changed();
-    }
+    AssignSame<TFont>(Source, [this](const TFont& font) {
+        FColor = font.FColor;
+        FName = font.FName;
+        FSize = font.FSize;
+        FStyle = font.FStyle;
+    });
 }
 
 int TFont::PixelSize() const {
     return (FSize * 96 + 36) / 72;
 }
 
-void TFont::SetStyle(TFontStyles value) {
-    if (value != FStyle) {
-        FStyle = value;
-        Changed();
-    }
-}
-
-void TFont::Changed() {
-    if (FOnChange.Assigned()) {
-        FOnChange(this);
-    }
-}
-
 // ---- TPen ----
 
 void TPen::Assign(const classes::TPersistent* Source) {
-    if (const auto* pen = dynamic_cast<const TPen*>(Source)) {
-        FColor = pen->FColor;
-        FWidth = pen->FWidth;
-        FStyle = pen->FStyle;
-        FMode = pen->FMode;
-        Changed();
-        return;
-    }
-    TPersistent::Assign(Source);
-}
-
-void TPen::SetColor(TColor value) {
-    if (value != FColor) {
-        FColor = value;
-        Changed();
-    }
-}
-
-void TPen::SetWidth(int value) {
-    if (value != FWidth) {
-        FWidth = value;
-        Changed();
-    }
-}
-
-void TPen::SetStyle(TPenStyle value) {
-    if (value != FStyle) {
-        FStyle = value;
-        Changed();
-    }
-}
-
-void TPen::SetMode(TPenMode value) {
-    if (value != FMode) {
-        FMode = value;
-        Changed();
-    }
-}
-
-void TPen::Changed() {
-    if (FOnChange.Assigned()) {
-        FOnChange(this);
-    }
+    AssignSame<TPen>(Source, [this](const TPen& pen) {
+        FColor = pen.FColor;
+        FWidth = pen.FWidth;
+        FStyle = pen.FStyle;
+        FMode = pen.FMode;
+    });
 }
 
 // ---- TBrush ----
 
 void TBrush::Assign(const classes::TPersistent* Source) {
-    if (const auto* brush = dynamic_cast<const TBrush*>(Source)) {
-        FColor = brush->FColor;
-        FStyle = brush->FStyle;
-        Changed();
-        return;
-    }
-    TPersistent::Assign(Source);
+    AssignSame<TBrush>(Source, [this](const TBrush& brush) {
+        FColor = brush.FColor;
+        FStyle = brush.FStyle;
+    });
 }
 
 void TBrush::SetColor(TColor value) {
@@ -150,19 +72,6 @@ void TBrush::SetColor(TColor value) {
         FColor = value;
         FStyle = bsSolid;
         Changed();
-    }
-}
-
-void TBrush::SetStyle(TBrushStyle value) {
-    if (value != FStyle) {
-        FStyle = value;
-        Changed();
-    }
-}
-
-void TBrush::Changed() {
-    if (FOnChange.Assigned()) {
-        FOnChange(this);
     }
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "classes/Persistent.h"
 #include "graphics/Color.h"
+#include "graphics/GraphicsObject.h"
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace graphics {
 
@@ -16,7 +17,7 @@ using TFontStyles = std::uint8_t;  // a set of TFontStyle bits
 // change of a value calls `OnChange`.
 //
 // Published (a form file writes what differs from those defaults): Color, Name, Size, Style.
-class TFont : public classes::TPersistent {
+class TFont : public TGraphicsObject {
   public:
     static constexpr const char* kDefaultName = "IPAPGothic";
     static constexpr int kDefaultSize = 9;
@@ -24,89 +25,71 @@ class TFont : public classes::TPersistent {
     void Assign(const classes::TPersistent* Source) override;
 
     TColor Color() const { return FColor; }
-    void SetColor(TColor value);
+    void SetColor(TColor value) { SetValue(FColor, value); }
     const std::string& Name() const { return FName; }
-    void SetName(std::string value);
+    void SetName(std::string value) { SetValue(FName, std::move(value)); }
     int Size() const { return FSize; }
-    void SetSize(int value);
+    void SetSize(int value) { SetValue(FSize, value); }
     // The character height in pixels for the size.
     int PixelSize() const;
     TFontStyles Style() const { return FStyle; }
-    void SetStyle(TFontStyles value);
-
-    const classes::TNotifyEvent& OnChange() const { return FOnChange; }
-    void SetOnChange(classes::TNotifyEvent value) { FOnChange = value; }
+    void SetStyle(TFontStyles value) { SetValue(FStyle, value); }
 
     const classes::TPersistentClass& ClassType() const override { return ClassInfo; }
     static const classes::TPersistentClass ClassInfo;
 
   private:
-    void Changed();
-
     TColor FColor = clWindowText;
     std::string FName = kDefaultName;
     int FSize = kDefaultSize;
     TFontStyles FStyle = 0;
-    classes::TNotifyEvent FOnChange;
 };
 
 enum TPenStyle : std::uint8_t { psSolid, psClear };
 enum TPenMode : std::uint8_t { pmCopy, pmNot, pmXor };
 
 // The canvas's line colour and mode. Lines are one pixel wide whatever `Width` holds.
-class TPen : public classes::TPersistent {
+class TPen : public TGraphicsObject {
   public:
     void Assign(const classes::TPersistent* Source) override;
 
     TColor Color() const { return FColor; }
-    void SetColor(TColor value);
+    void SetColor(TColor value) { SetValue(FColor, value); }
     int Width() const { return FWidth; }
-    void SetWidth(int value);
+    void SetWidth(int value) { SetValue(FWidth, value); }
     TPenStyle Style() const { return FStyle; }
-    void SetStyle(TPenStyle value);
+    void SetStyle(TPenStyle value) { SetValue(FStyle, value); }
     TPenMode Mode() const { return FMode; }
-    void SetMode(TPenMode value);
-
-    const classes::TNotifyEvent& OnChange() const { return FOnChange; }
-    void SetOnChange(classes::TNotifyEvent value) { FOnChange = value; }
+    void SetMode(TPenMode value) { SetValue(FMode, value); }
 
     const classes::TPersistentClass& ClassType() const override { return ClassInfo; }
     static const classes::TPersistentClass ClassInfo;
 
   private:
-    void Changed();
-
     TColor FColor = clBlack;
     int FWidth = 1;
     TPenStyle FStyle = psSolid;
     TPenMode FMode = pmCopy;
-    classes::TNotifyEvent FOnChange;
 };
 
 enum TBrushStyle : std::uint8_t { bsSolid, bsClear };
 
 // The canvas's fill colour. Setting a colour makes a clear brush solid.
-class TBrush : public classes::TPersistent {
+class TBrush : public TGraphicsObject {
   public:
     void Assign(const classes::TPersistent* Source) override;
 
     TColor Color() const { return FColor; }
     void SetColor(TColor value);
     TBrushStyle Style() const { return FStyle; }
-    void SetStyle(TBrushStyle value);
-
-    const classes::TNotifyEvent& OnChange() const { return FOnChange; }
-    void SetOnChange(classes::TNotifyEvent value) { FOnChange = value; }
+    void SetStyle(TBrushStyle value) { SetValue(FStyle, value); }
 
     const classes::TPersistentClass& ClassType() const override { return ClassInfo; }
     static const classes::TPersistentClass ClassInfo;
 
   private:
-    void Changed();
-
     TColor FColor = clWhite;
     TBrushStyle FStyle = bsSolid;
-    classes::TNotifyEvent FOnChange;
 };
 
 }  // namespace graphics

@@ -192,6 +192,12 @@ bool TakeIdentity(int from, int to, const struct stat& old) {
     return CopyAttributes(from, to) && ::fchmod(to, old.st_mode & 07777) == 0;
 }
 
+// Closes `fd`, failing with close's error: a file whose close fails may not hold its data.
+bool CloseChecked(TFileHandle& fd, std::error_code* error) {
+    const int err = fd.Close();
+    return err == 0 || Fail(error, err);
+}
+
 }  // namespace
 
 TFileWriter::~TFileWriter() {
@@ -205,8 +211,8 @@ bool TFileWriter::Open(const std::string& path, std::error_code* error) {
     }
     if (const int stream = StreamOnTheWay(path); stream >= 0) {
         way_ = TWay::Stream;
-        fd_ = ::fcntl(stream, F_DUPFD_CLOEXEC, 0);
-        return fd_ >= 0 || Fail(error, errno);
+        fd_.Reset(::fcntl(stream, F_DUPFD_CLOEXEC, 0));
+        return fd_ || Fail(error, errno);
     }
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
@@ -227,8 +233,8 @@ bool TFileWriter::Open(const std::string& path, std::error_code* error) {
     }
     if (!S_ISREG(st.st_mode)) {
         way_ = TWay::Stream;
-        fd_ = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
-        return fd_ >= 0 || Fail(error, errno);
+        fd_.Reset(::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
+        return fd_ || Fail(error, errno);
     }
     return OpenRegular(path, error);
 }
@@ -236,9 +242,9 @@ bool TFileWriter::Open(const std::string& path, std::error_code* error) {
 bool TFileWriter::OpenRegular(const std::string& path, std::error_code* error) {
     // Open for writing even when it is to be replaced: a file the user may not write is not
     // written by replacing it either.
-    targetFd_ = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    targetFd_.Reset(::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
     struct stat st {};
-    if (targetFd_ < 0 || ::fstat(targetFd_, &st) != 0) {
+    if (!targetFd_ || ::fstat(targetFd_.Get(), &st) != 0) {
         const int err = errno;
         Abandon();
         return Fail(error, err);
@@ -259,9 +265,8 @@ bool TFileWriter::OpenRegular(const std::string& path, std::error_code* error) {
     if (MakeReplacement(end, true) != 0) {
         return true;
     }
-    if (!TakeIdentity(targetFd_, fd_, st)) {
-        ::close(fd_);
-        fd_ = -1;
+    if (!TakeIdentity(targetFd_.Get(), fd_.Get(), st)) {
+        fd_.Reset();
         ::unlink(temporary_.c_str());
         temporary_.clear();
         return true;
@@ -279,8 +284,8 @@ int TFileWriter::MakeReplacement(const std::string& target, bool exists) {
         char suffix[16];
         std::snprintf(suffix, sizeof suffix, "%08x", random());
         const std::string name = stem + suffix;
-        fd_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd_ >= 0) {
+        fd_.Reset(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+        if (fd_) {
             temporary_ = name;
             target_ = target;
             return 0;
@@ -293,41 +298,41 @@ int TFileWriter::MakeReplacement(const std::string& target, bool exists) {
 }
 
 bool TFileWriter::Write(std::string_view bytes, std::error_code* error) {
-    if (way_ == TWay::InPlace && targetFd_ >= 0) {
+    if (way_ == TWay::InPlace && targetFd_) {
         pending_.append(bytes);
         return true;
     }
-    if (fd_ < 0) {
+    if (!fd_) {
         return Fail(error, EBADF);
     }
-    return WriteAll(fd_, bytes) || Fail(error, errno);
+    return WriteAll(fd_.Get(), bytes) || Fail(error, errno);
 }
 
 bool TFileWriter::CommitInPlace(std::error_code* error) {
+    const int fd = targetFd_.Get();
     struct stat st {};
-    if (::fstat(targetFd_, &st) != 0) {
+    if (::fstat(fd, &st) != 0) {
         return Fail(error, errno);
     }
     const std::string_view bytes(pending_);
     const off_t length = static_cast<off_t>(bytes.size());
     const off_t old = st.st_size;
     // Room for every new byte first: while it cannot be had, the old content stays untouched.
-    if (length > 0 && ::fallocate(targetFd_, FALLOC_FL_KEEP_SIZE, 0, length) != 0 &&
-        errno != EOPNOTSUPP && errno != ENOSYS) {
+    if (length > 0 && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, length) != 0 && errno != EOPNOTSUPP &&
+        errno != ENOSYS) {
         const int err = errno;
-        [[maybe_unused]] const int trimmed = ::ftruncate(targetFd_, old);
+        [[maybe_unused]] const int trimmed = ::ftruncate(fd, old);
         return Fail(error, err);
     }
     // Without a way to reserve, the bytes beyond the old end go first, and are cut off again
     // when they do not fit.
-    if (length > old && !WriteAllAt(targetFd_, bytes.substr(static_cast<std::size_t>(old)), old)) {
+    if (length > old && !WriteAllAt(fd, bytes.substr(static_cast<std::size_t>(old)), old)) {
         const int err = errno;
-        [[maybe_unused]] const int trimmed = ::ftruncate(targetFd_, old);
+        [[maybe_unused]] const int trimmed = ::ftruncate(fd, old);
         return Fail(error, err);
     }
-    if (!WriteAllAt(targetFd_, bytes.substr(0, static_cast<std::size_t>(std::min(old, length))),
-                    0) ||
-        (length < old && ::ftruncate(targetFd_, length) != 0) || ::fsync(targetFd_) != 0) {
+    if (!WriteAllAt(fd, bytes.substr(0, static_cast<std::size_t>(std::min(old, length))), 0) ||
+        (length < old && ::ftruncate(fd, length) != 0) || ::fsync(fd) != 0) {
         return Fail(error, errno);
     }
     return true;
@@ -337,20 +342,17 @@ bool TFileWriter::Commit(std::error_code* error) {
     bool done = false;
     switch (way_) {
         case TWay::InPlace:
-            done = targetFd_ >= 0 ? CommitInPlace(error) : Fail(error, EBADF);
+            done = targetFd_ ? CommitInPlace(error) : Fail(error, EBADF);
             break;
         case TWay::Stream:
             // Devices and pipes that cannot be synced say EINVAL; what they took is taken.
-            done = fd_ >= 0 ? (::fsync(fd_) == 0 || errno == EINVAL || Fail(error, errno)) &&
-                                  (::close(fd_) == 0 || Fail(error, errno))
-                            : Fail(error, EBADF);
-            fd_ = -1;
+            done = fd_ ? (::fsync(fd_.Get()) == 0 || errno == EINVAL || Fail(error, errno)) &&
+                             CloseChecked(fd_, error)
+                       : Fail(error, EBADF);
             break;
         case TWay::Replace:
-            done = fd_ >= 0 ? (::fsync(fd_) == 0 || Fail(error, errno)) &&
-                                  (::close(fd_) == 0 || Fail(error, errno))
-                            : Fail(error, EBADF);
-            fd_ = -1;
+            done = fd_ ? (::fsync(fd_.Get()) == 0 || Fail(error, errno)) && CloseChecked(fd_, error)
+                       : Fail(error, EBADF);
             if (done && ::rename(temporary_.c_str(), target_.c_str()) != 0) {
                 done = Fail(error, errno);
             }
@@ -364,16 +366,11 @@ bool TFileWriter::Commit(std::error_code* error) {
 }
 
 void TFileWriter::Abandon() {
-    if (fd_ >= 0) {
-        ::close(fd_);
-    }
-    if (targetFd_ >= 0) {
-        ::close(targetFd_);
-    }
+    fd_.Reset();
+    targetFd_.Reset();
     if (!temporary_.empty()) {
         ::unlink(temporary_.c_str());
     }
-    fd_ = targetFd_ = -1;
     temporary_.clear();
     target_.clear();
     std::string().swap(pending_);

@@ -14,6 +14,8 @@
 // A writer dropped before Commit leaves the old file as it was (in place: untouched, since the
 // bytes wait in memory until Commit).
 
+#include "rtl/FileHandle.h"
+
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -49,8 +51,8 @@ class TFileWriter {
     void Abandon();
 
     TWay way_ = TWay::Replace;
-    int fd_ = -1;            // what Write writes to: the new file, or the target
-    int targetFd_ = -1;      // the existing regular file, open for writing
+    TFileHandle fd_;         // what Write writes to: the new file, or the target
+    TFileHandle targetFd_;   // the existing regular file, open for writing
     std::string target_;     // the file the new one is renamed over
     std::string temporary_;  // the new file's name while it is written
     std::string pending_;    // in place: every byte, until Commit

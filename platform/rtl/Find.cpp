@@ -1,6 +1,7 @@
 #include "rtl/Find.h"
 
 #include "rtl/FileAttributes.h"
+#include "rtl/FileHandle.h"
 #include "rtl/Wildcards.h"
 
 #include <dirent.h>
@@ -9,7 +10,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <ctime>
 #include <memory>
 
 namespace rtl {
@@ -18,9 +18,7 @@ namespace {
 
 constexpr unsigned kStatxMask = STATX_TYPE | STATX_MODE | STATX_INO | STATX_SIZE | STATX_ATIME |
                                 STATX_MTIME | STATX_CTIME | STATX_BTIME;
-constexpr unsigned kStampMask = STATX_INO | STATX_MTIME | STATX_CTIME;
 constexpr std::size_t kListingBuffer = 32 * 1024;
-constexpr std::int64_t kNsecPerSec = 1'000'000'000;
 
 // statx of `name` relative to `dirFd`, links followed; a link that leads nowhere is taken as
 // itself.
@@ -29,62 +27,6 @@ bool StatxFollowing(int dirFd, const char* name, struct statx& st) {
     return ::statx(dirFd, name, flags, kStatxMask, &st) == 0 ||
            ::statx(dirFd, name, flags | AT_SYMLINK_NOFOLLOW, kStatxMask, &st) == 0;
 }
-
-std::int64_t Nanoseconds(const struct statx_timestamp& time) {
-    return time.tv_sec * kNsecPerSec + time.tv_nsec;
-}
-
-std::int64_t Nanoseconds(const struct timespec& time) {
-    return time.tv_sec * kNsecPerSec + time.tv_nsec;
-}
-
-std::int64_t Now() {
-    struct timespec now {};
-    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
-    return Nanoseconds(now);
-}
-
-std::optional<TFolderStamp> StampOf(const struct statx& st) {
-    if ((st.stx_mask & kStampMask) != kStampMask) {
-        return std::nullopt;
-    }
-    return TFolderStamp{{makedev(st.stx_dev_major, st.stx_dev_minor), st.stx_ino},
-                        Nanoseconds(st.stx_mtime),
-                        Nanoseconds(st.stx_ctime)};
-}
-
-std::optional<TFolderStamp> StampAt(int dirFd, const char* path, int flags) {
-    struct statx st {};
-    if (::statx(dirFd, path, flags | AT_STATX_SYNC_AS_STAT, kStampMask, &st) != 0) {
-        return std::nullopt;
-    }
-    return StampOf(st);
-}
-
-// `stamp` when, taken at the clock's `now`, it proves a listing read from then on (TFindOptions).
-std::optional<TFolderStamp> Proving(const std::optional<TFolderStamp>& stamp, std::int64_t now) {
-    if (!stamp) {
-        return std::nullopt;
-    }
-    // Any change after `now` gets a time at least `now` less one tick of the clock; times without
-    // fractions come from a file system that keeps whole (or even) seconds.
-    const bool coarse =
-        stamp->ModifiedNsec % kNsecPerSec == 0 || stamp->ChangedNsec % kNsecPerSec == 0;
-    static const std::int64_t tick = [] {
-        struct timespec resolution {};
-        ::clock_getres(CLOCK_REALTIME_COARSE, &resolution);
-        return Nanoseconds(resolution);
-    }();
-    const std::int64_t settled = now - (coarse ? 2 * kNsecPerSec : tick);
-    if (stamp->ModifiedNsec >= settled || stamp->ChangedNsec >= settled) {
-        return std::nullopt;
-    }
-    return stamp;
-}
-
-// The listing buffer of the last search closed on this thread, kept for the next one: a walk
-// opens one search per folder.
-thread_local std::unique_ptr<char[]> tSpareBuffer;
 
 THandle FailSearch(std::error_code* error, int err) {
     if (error) {
@@ -95,47 +37,31 @@ THandle FailSearch(std::error_code* error, int err) {
 
 }  // namespace
 
-// One open search: reading a folder, or going through the entries an earlier reading kept.
+// One open search of a folder.
 struct TFindState {
-    int Fd = -1;  // -1 for a search for one name, which has nothing more to list
+    TFileHandle Dir;  // none for a search for one name, which has nothing more to list
     TFileMask Mask;
     std::unique_ptr<char[]> Buffer;
     std::size_t Pos = 0;
     std::size_t End = 0;
-    const std::vector<TListedEntry>* Kept = nullptr;
-    std::size_t KeptNext = 0;
 
-    TFindState(int fd, std::string_view mask) : Fd(fd), Mask(mask) {}
-    ~TFindState() {
-        if (Fd >= 0) {
-            ::close(Fd);
-        }
-        if (Buffer && !tSpareBuffer) {
-            tSpareBuffer = std::move(Buffer);
-        }
-    }
-    TFindState(const TFindState&) = delete;
-    TFindState& operator=(const TFindState&) = delete;
+    TFindState(int fd, std::string_view mask) : Dir(fd), Mask(mask) {}
 
     bool Next(TFindData& data, std::error_code* error) {
         if (error) {
             error->clear();
         }
-        if (Kept) {
-            return NextKept(data);
-        }
-        return Fd >= 0 && NextRead(data, error);
+        return Dir && Read(data, error);
     }
 
   private:
-    bool NextRead(TFindData& data, std::error_code* error) {
+    bool Read(TFindData& data, std::error_code* error) {
         if (!Buffer) {
-            Buffer = tSpareBuffer ? std::move(tSpareBuffer)
-                                  : std::make_unique_for_overwrite<char[]>(kListingBuffer);
+            Buffer = std::make_unique_for_overwrite<char[]>(kListingBuffer);
         }
         for (;;) {
             if (Pos >= End) {
-                const ssize_t n = ::getdents64(Fd, Buffer.get(), kListingBuffer);
+                const ssize_t n = ::getdents64(Dir.Get(), Buffer.get(), kListingBuffer);
                 if (n <= 0) {
                     if (n < 0) {
                         FailSearch(error, errno);
@@ -148,24 +74,10 @@ struct TFindState {
             const auto* entry = reinterpret_cast<const struct dirent64*>(Buffer.get() + Pos);
             Pos += entry->d_reclen;
             if (Mask.Matches(entry->d_name)) {
-                data.Reset(entry->d_name, entry->d_type, Fd);
+                data.Reset(entry->d_name, entry->d_type, Dir.Get());
                 return true;
             }
         }
-    }
-
-    bool NextKept(TFindData& data) {
-        while (KeptNext < Kept->size()) {
-            const TListedEntry& entry = (*Kept)[KeptNext++];
-            data.Reset(entry.Name, entry.Type, Fd);
-            // Examined now, while the folder is known to hold it: one that has gone since is
-            // not shown.
-            if (!data.Examine() && errno == ENOENT) {
-                continue;
-            }
-            return true;
-        }
-        return false;
     }
 };
 
@@ -178,7 +90,6 @@ void TFindData::Reset(std::string_view name, unsigned char type, int dirFd) {
 
 const struct statx* TFindData::Examine() const {
     if (FExamined == TExamined::No) {
-        FExaminedAt = Now();
         FExamined =
             StatxFollowing(FDirFd, FName.c_str(), FStat) ? TExamined::Yes : TExamined::Failed;
     }
@@ -244,14 +155,6 @@ std::optional<TFileId> TFindData::FileId() const {
     return TFileId{makedev(st->stx_dev_major, st->stx_dev_minor), st->stx_ino};
 }
 
-std::optional<TFolderStamp> TFindData::FolderStamp() const {
-    const struct statx* st = Examine();
-    if (!st || !S_ISDIR(st->stx_mode)) {
-        return std::nullopt;
-    }
-    return Proving(StampOf(*st), FExaminedAt);
-}
-
 THandle FindFirstFile(const std::string& pattern, TFindData& data, std::error_code* error,
                       const TFindOptions& options) {
     const auto cut = pattern.rfind('/');
@@ -262,9 +165,6 @@ THandle FindFirstFile(const std::string& pattern, TFindData& data, std::error_co
     const std::string_view mask = cut == std::string::npos
                                       ? std::string_view(pattern)
                                       : std::string_view(pattern).substr(cut + 1);
-    if (options.Stamp) {
-        options.Stamp->reset();
-    }
     if (mask.empty()) {
         return FailSearch(error, ENOENT);
     }
@@ -278,40 +178,12 @@ THandle FindFirstFile(const std::string& pattern, TFindData& data, std::error_co
         return FailSearch(error, errno);
     }
     auto state = std::make_unique<TFindState>(fd, mask);
-    if (options.Stamp) {
-        // The clock first: the stamp then shows every change made after it was read.
-        const std::int64_t now = Now();
-        *options.Stamp = Proving(StampAt(fd, "", AT_EMPTY_PATH), now);
-    }
     std::error_code listing;
     if (!state->Next(data, &listing)) {
         return FailSearch(error, listing ? listing.value() : ENOENT);
     }
     if (error) {
         error->clear();
-    }
-    return state.release();
-}
-
-THandle FindFirstKept(const std::string& folder, const TFolderStamp& stamp,
-                      const std::vector<TListedEntry>& entries, TFindData& data,
-                      std::error_code* error) {
-    if (entries.empty()) {
-        // Nothing to examine: a look at the folder's stamp shows whether it still has nothing.
-        return FailSearch(error, StampAt(AT_FDCWD, folder.c_str(), 0) == stamp ? ENOENT : ESTALE);
-    }
-    // Opened, not read: the entries are examined in the very folder whose stamp is checked.
-    const int fd = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        return FailSearch(error, ESTALE);
-    }
-    auto state = std::make_unique<TFindState>(fd, "*");
-    if (StampAt(fd, "", AT_EMPTY_PATH) != stamp) {
-        return FailSearch(error, ESTALE);
-    }
-    state->Kept = &entries;
-    if (!state->Next(data, error)) {
-        return FailSearch(error, ENOENT);
     }
     return state.release();
 }
@@ -334,7 +206,6 @@ bool FindEntry(const std::string& path, TFindData& data, std::error_code* error)
         FailSearch(error, ENOENT);
         return false;
     }
-    data.FExaminedAt = Now();
     if (!StatxFollowing(AT_FDCWD, path.c_str(), data.FStat)) {
         FailSearch(error, errno);
         return false;

@@ -11,7 +11,6 @@
 #include <optional>
 #include <string>
 #include <system_error>
-#include <vector>
 
 namespace rtl {
 
@@ -20,22 +19,6 @@ struct TFileId {
     std::uint64_t Device;
     std::uint64_t Inode;
     bool operator==(const TFileId&) const = default;
-};
-
-// What shows that a folder still holds the entries a listing read from it: adding, removing or
-// renaming an entry moves its modification and status-change times on, and a folder put in its
-// place is another file.
-struct TFolderStamp {
-    TFileId Id;
-    std::int64_t ModifiedNsec;
-    std::int64_t ChangedNsec;
-    bool operator==(const TFolderStamp&) const = default;
-};
-
-// An entry as a listing gives it: its name and the type the listing tells (d_type).
-struct TListedEntry {
-    std::string Name;
-    unsigned char Type;
 };
 
 // One directory entry as the search finds it. The name and, for most entries, its type come with
@@ -61,11 +44,6 @@ class TFindData {
     std::optional<TFileTime> LastWriteTime() const;
     std::optional<TFileTime> LastAccessTime() const;
     std::optional<TFileId> FileId() const;
-    // For a directory: its stamp as its examination found it, when that proves a listing read
-    // from then on (TFindOptions::Stamp); none otherwise.
-    std::optional<TFolderStamp> FolderStamp() const;
-    // The entry as the listing gave it, to search for it again with FindFirstKept.
-    TListedEntry Listed() const { return {FName, FType}; }
 
   private:
     friend struct TFindState;
@@ -79,7 +57,6 @@ class TFindData {
     mutable unsigned char FType = 0;  // d_type of the listing, or of an examination when unknown
     int FDirFd = -1;
     mutable TExamined FExamined = TExamined::No;
-    mutable std::int64_t FExaminedAt = 0;  // the clock just before the examination
     mutable struct statx FStat {};
 };
 
@@ -92,12 +69,6 @@ inline constexpr THandle INVALID_HANDLE_VALUE = nullptr;
 struct TFindOptions {
     // Lists nothing when the folder's last level is a symbolic link.
     bool NoFollow = false;
-    // Receives the folder's stamp, taken before its first entry is read, when an equal stamp
-    // later proves that the folder still holds what was read; none otherwise. The file system
-    // stamps changes from a clock that moves by ticks (by whole seconds where it keeps no
-    // fractions), so a folder changed within the last tick may change again unseen: its stamp
-    // proves nothing.
-    std::optional<TFolderStamp>* Stamp = nullptr;
 };
 
 // Starts a search for `pattern`: a folder path, '/', then a mask (Wildcards.h) for the names in
@@ -109,16 +80,6 @@ struct TFindOptions {
 // (ENOENT when nothing matches, also for an empty mask).
 THandle FindFirstFile(const std::string& pattern, TFindData& data, std::error_code* error = nullptr,
                       const TFindOptions& options = {});
-
-// The search of `folder` (ending in '/') again, through `entries`: what one FindFirstFile with a
-// stamp found there, in its order, for the mask now searched. While the folder still has `stamp`
-// the search gives what a fresh listing gives, each entry examined in the folder as it is now and
-// one that has vanished passed over, without reading the folder again. INVALID_HANDLE_VALUE with
-// ESTALE when the folder has changed (search it with FindFirstFile then), with ENOENT when no
-// entry is left.
-THandle FindFirstKept(const std::string& folder, const TFolderStamp& stamp,
-                      const std::vector<TListedEntry>& entries, TFindData& data,
-                      std::error_code* error = nullptr);
 
 // The next matching entry; false at the end of the folder (`error` cleared) or on an error
 // (`error` set).

@@ -105,27 +105,21 @@ TIdentityBase::TIdentityBase(const std::string& folder)
 }
 
 void TIdentityBase::Open() {
-    fd_ = ::open(folder_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    fd_.Reset(::open(folder_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     struct statx sx {};
-    if (fd_ < 0 || ::statx(fd_, "", AT_EMPTY_PATH, STATX_TYPE, &sx) != 0 ||
-        HandleOf(fd_, "", AT_EMPTY_PATH, mount_).empty()) {
+    if (!fd_ || ::statx(fd_.Get(), "", AT_EMPTY_PATH, STATX_TYPE, &sx) != 0 ||
+        HandleOf(fd_.Get(), "", AT_EMPTY_PATH, mount_).empty()) {
         mount_ = -1;
         return;
     }
     device_ = (std::uint64_t{sx.stx_dev_major} << 32) | sx.stx_dev_minor;
 }
 
-TIdentityBase::~TIdentityBase() {
-    if (fd_ >= 0) {
-        ::close(fd_);
-    }
-}
-
 std::optional<FolderId> TIdentityBase::Of(const std::string& path, std::error_code* error) {
-    if (fd_ < 0) {
+    if (!fd_) {
         Open();  // a folder still to be made when this began
     }
-    if (fd_ < 0 || path.size() <= prefix_.size() || !path.starts_with(prefix_)) {
+    if (!fd_ || path.size() <= prefix_.size() || !path.starts_with(prefix_)) {
         return FolderIdOf(path, error);
     }
     const char* relative = path.c_str() + prefix_.size();
@@ -133,14 +127,14 @@ std::optional<FolderId> TIdentityBase::Of(const std::string& path, std::error_co
     int mount = -1;
     if (mount_ >= 0) {
         FolderId id;
-        id.handle = HandleOf(fd_, relative, 0, mount);
+        id.handle = HandleOf(fd_.Get(), relative, 0, mount);
         if (!id.handle.empty() && mount == mount_) {
             id.device = device_;
             return id;
         }
     }
     int err = 0;
-    std::optional<FolderId> id = Identify(fd_, relative, err);
+    std::optional<FolderId> id = Identify(fd_.Get(), relative, err);
     if (!id && error) {
         *error = std::error_code(err, std::generic_category());
     }

@@ -3,6 +3,8 @@
 // identity of every folder the run made, and taking the run back removes a folder only while it
 // is still that folder and empty.
 
+#include "rtl/FileHandle.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -42,7 +44,6 @@ std::optional<FolderId> FolderIdOf(const std::string& path, std::error_code* err
 class TIdentityBase {
   public:
     explicit TIdentityBase(const std::string& folder);
-    ~TIdentityBase();
     TIdentityBase(const TIdentityBase&) = delete;
     TIdentityBase& operator=(const TIdentityBase&) = delete;
 
@@ -55,7 +56,7 @@ class TIdentityBase {
 
     std::string folder_;
     std::string prefix_;  // the folder's path with a trailing separator
-    int fd_ = -1;
+    TFileHandle fd_;
     int mount_ = -1;  // the mount the folder is on, -1 when unknown
     std::uint64_t device_ = 0;
 };

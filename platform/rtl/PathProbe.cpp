@@ -51,15 +51,9 @@ EntryProbe ProbeEntry(const std::string& path) {
 TProbeBase::TProbeBase(const std::string& folder)
     : folder_(folder), fd_(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)) {}
 
-TProbeBase::~TProbeBase() {
-    if (fd_ >= 0) {
-        ::close(fd_);
-    }
-}
-
 EntryProbe TProbeBase::Probe(const std::string& relative) const {
-    if (fd_ >= 0) {
-        return ProbeAt(fd_, relative.c_str());
+    if (fd_) {
+        return ProbeAt(fd_.Get(), relative.c_str());
     }
     std::string path = folder_;
     if (!path.ends_with('/')) {

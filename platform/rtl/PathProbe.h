@@ -2,6 +2,8 @@
 // What stands at a path, found without changing anything: the check of a list asks this level by
 // level to predict what a creation run would do.
 
+#include "rtl/FileHandle.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -38,7 +40,6 @@ EntryProbe ProbeEntry(const std::string& path);
 class TProbeBase {
   public:
     explicit TProbeBase(const std::string& folder);
-    ~TProbeBase();
     TProbeBase(const TProbeBase&) = delete;
     TProbeBase& operator=(const TProbeBase&) = delete;
 
@@ -47,7 +48,7 @@ class TProbeBase {
 
   private:
     std::string folder_;
-    int fd_ = -1;
+    TFileHandle fd_;
 };
 
 // 0 when this process may make a new entry in the folder `path` (write and search permission, a

@@ -1,5 +1,6 @@
 #include "rtl/ReadFile.h"
 
+#include "rtl/FileHandle.h"
 #include "rtl/HugePages.h"
 
 #include <fcntl.h>
@@ -22,10 +23,11 @@ bool Fail(std::error_code* error, int err) {
 }  // namespace
 
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::error_code* error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
+    const TFileHandle handle(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!handle) {
         return Fail(error, errno);
     }
+    const int fd = handle.Get();
     struct stat st {};
     int failure = ::fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
     if (failure == 0) {
@@ -45,7 +47,6 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::error_code*
             bytes.append(chunk, static_cast<std::size_t>(n));
         }
     }
-    ::close(fd);
     return failure == 0 || Fail(error, failure);
 }
 

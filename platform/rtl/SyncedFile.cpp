@@ -22,21 +22,16 @@ bool SyncFolderOf(const std::string& path) {
     const std::string folder = cut == std::string::npos ? "."
                                : cut == 0               ? "/"
                                                         : path.substr(0, cut);
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        return false;
-    }
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    return synced;
+    const TFileHandle fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return fd && ::fsync(fd.Get()) == 0;
 }
 
 }  // namespace
 
 bool TSyncedFile::Create(const std::string& path, std::error_code* error) {
     Close();
-    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
-    if (fd_ < 0) {
+    fd_.Reset(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600));
+    if (!fd_) {
         return Fail(error, errno);
     }
     if (!SyncFolderOf(path)) {
@@ -50,11 +45,11 @@ TSyncedFile::~TSyncedFile() {
 }
 
 bool TSyncedFile::Write(std::string_view bytes, std::error_code* error) {
-    if (fd_ < 0) {
+    if (!fd_) {
         return Fail(error, EBADF);
     }
     while (!bytes.empty()) {
-        const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+        const ssize_t n = ::write(fd_.Get(), bytes.data(), bytes.size());
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
@@ -67,20 +62,19 @@ bool TSyncedFile::Write(std::string_view bytes, std::error_code* error) {
 }
 
 bool TSyncedFile::Sync(std::error_code* error) {
-    if (fd_ < 0) {
+    if (!fd_) {
         return Fail(error, EBADF);
     }
-    return ::fdatasync(fd_) == 0 || Fail(error, errno);
+    return ::fdatasync(fd_.Get()) == 0 || Fail(error, errno);
 }
 
 bool TSyncedFile::Close(std::error_code* error) {
-    if (fd_ < 0) {
+    if (!fd_) {
         return true;
     }
     const bool synced = Sync(error);
-    const bool closed = ::close(fd_) == 0 || Fail(error, errno);
-    fd_ = -1;
-    return synced && closed;
+    const int err = fd_.Close();
+    return synced && (err == 0 || Fail(error, err));
 }
 
 bool MakePrivateFolder(const std::string& path, std::error_code* error) {

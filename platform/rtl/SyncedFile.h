@@ -3,6 +3,8 @@
 // program being killed) and brought to the disk by Sync (so that it survives a power cut); a piece
 // cut off by a crash is at most the last, unfinished line.
 
+#include "rtl/FileHandle.h"
+
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -23,7 +25,7 @@ class TSyncedFile {
     bool Close(std::error_code* error = nullptr);
 
   private:
-    int fd_ = -1;
+    TFileHandle fd_;
 };
 
 // Makes `path` and its missing parents, each with mode 0700: a user's own state folder.

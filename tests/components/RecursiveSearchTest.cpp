@@ -1,7 +1,6 @@
 #include "Process.h"
 #include "SearchFile.h"
 #include "SearchRecorder.h"
-#include "Settle.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -123,7 +122,6 @@ TEST(RecursiveSearch, ReportsTheSameWithAndWithoutOnFindDir) {
     for (const auto& c : cases) {
         TempDir dir;
         c.make(dir);
-        ASSERT_TRUE(verzano::test::WaitUntilSettled(dir / "T"));
         for (const std::string& base : {dir / "T", dir / "T/"}) {
             const Names quiet = Found(base, "*.txt", false);
             EXPECT_FALSE(quiet.empty()) << c.what;
@@ -191,14 +189,12 @@ struct Thrower {
 
 }  // namespace
 
-// A handler's error leaves the search with every folder it opened closed, whether the entries
-// came from the walk's kept listing or from a fresh one.
+// A handler's error leaves the search with every folder it opened closed, in either phase.
 TEST(RecursiveSearch, HandlersErrorLeavesNoFolderOpen) {
     TempDir dir;
     dir.WriteFile("T/a.txt", "a");
     dir.WriteFile("T/S/b.txt", "b");
     dir.WriteFile("T/S/c.txt", "c");
-    ASSERT_TRUE(verzano::test::WaitUntilSettled(dir / "T"));
     for (const char* at : {"/S", "/b.txt", "/c.txt"}) {
         for (const bool asking : {false, true}) {
             components::TSearchFile finder(nullptr);

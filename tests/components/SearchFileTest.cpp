@@ -1,5 +1,4 @@
 #include "SearchFile.h"
-#include "Settle.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -65,8 +64,7 @@ struct FileRecorder {
     }
 };
 
-// T holding a.txt, b.log and the folder S (holding c.txt and D.TXT); old enough for a recursive
-// search to take the entries from its walk's listings, as it does for a tree not being changed.
+// T holding a.txt, b.log and the folder S (holding c.txt and D.TXT).
 struct Tree {
     TempDir dir;
     std::string base = dir / "T";
@@ -78,7 +76,6 @@ struct Tree {
         if (more) {
             more(dir);
         }
-        EXPECT_TRUE(verzano::test::WaitUntilSettled(base));
     }
 };
 
@@ -196,7 +193,7 @@ TEST(SearchFile, StopUnassignedHandlerAndReentrance) {
     }
 }
 
-TEST(SearchFile, EntriesTakenFromTheWalkHaveTheRecordsOfAFreshListing) {
+TEST(SearchFile, RecursiveEntriesHaveTheRecordsOfASearchOfTheirFolder) {
     Tree t([](const TempDir& dir) {
         std::filesystem::create_directory_symlink("S", dir / "T/toS");
         std::filesystem::create_symlink("nowhere", dir / "T/dangling");
@@ -341,8 +338,7 @@ TEST(SearchFile, LinksToFoldersAreNotSearchedThrough) {
     EXPECT_EQ(recorder.Files(), NameSet{T + "/shortcut/z.txt"});
 }
 
-// The walk keeps the entries for the mask the search started with; a handler that changes the
-// mask before the entries are listed gets what the new mask finds.
+// A handler that changes the mask before the entries are listed gets what the new mask finds.
 TEST(SearchFile, MaskChangedInTheFolderPhaseIsUsedForTheEntries) {
     Tree t;
     TSearchFile finder(nullptr);
