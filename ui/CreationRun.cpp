@@ -76,9 +76,14 @@ void RunGuard::AskToStop() {
 }
 
 bool RunGuard::StopRequested() {
+    WaitWhileAsking();
+    const std::lock_guard lock(mutex_);
+    return stop_;
+}
+
+void RunGuard::WaitWhileAsking() {
     std::unique_lock lock(mutex_);
     answered_.wait(lock, [this] { return !asking_; });
-    return stop_;
 }
 
 void WorkerHost::Queued(std::function<void()> call) {
@@ -109,6 +114,7 @@ void WorkerHost::Deliver() {
 void WorkerHost::Blocking(const std::function<void()>& call) {
     // Behind the Deliver of the queued calls made before it, if one is on its way. An exception
     // cannot cross the queue: it is carried back and thrown on this thread.
+    guard_.WaitWhileAsking();
     std::exception_ptr error;
     QMetaObject::invokeMethod(
         &guard_,

@@ -38,6 +38,9 @@ class RunGuard : public QObject {
     void AskToStop();
     // From the run's thread: whether the user chose to stop, once any open question is answered.
     bool StopRequested();
+    // From the run's thread: returns once no stop question is open, so that the run's own
+    // questions do not open on top of it.
+    void WaitWhileAsking();
 
   private:
     struct Held {
