@@ -52,26 +52,30 @@ void TShineSpeedButton::GroupUpdateStatus(int Group) {
     if (Group == 0 || !parent) {
         return;
     }
-    // Freed on every way out, a handler's exception included.
-    struct Proxy {
-        controls::TSpeedButton*& button;
-        ~Proxy() {
-            if (button) {
-                if (controls::TWinControl* holder = button->Parent()) {
-                    holder->RemoveControl(button);
-                }
-                delete button;
-                button = nullptr;
+    // The proxy is kept in a local: a control that answers a notice by changing this button
+    // (its AllowAllUp, say) runs a nested group update, which makes and frees a proxy of its own
+    // and gives FProxyButton back as it found it. Freed on every way out, a handler's exception
+    // included.
+    auto* proxy = new controls::TSpeedButton(parent);
+    struct Release {
+        controls::TSpeedButton* proxy;
+        controls::TSpeedButton*& field;
+        controls::TSpeedButton* outer;
+        ~Release() {
+            if (controls::TWinControl* holder = proxy->Parent()) {
+                holder->RemoveControl(proxy);
             }
+            delete proxy;
+            field = outer;
         }
-    } proxy{FProxyButton};
-    FProxyButton = new controls::TSpeedButton(parent);
-    parent->InsertControl(FProxyButton);
-    FProxyButton->SetGroupIndex(FGroupIndex);
-    FProxyButton->SetAllowAllUp(FAllowAllUp);
-    FProxyButton->SetDown(FDown);
+    } release{proxy, FProxyButton, FProxyButton};
+    FProxyButton = proxy;
+    parent->InsertControl(proxy);
+    proxy->SetGroupIndex(FGroupIndex);
+    proxy->SetAllowAllUp(FAllowAllUp);
+    proxy->SetDown(FDown);
     controls::TMessage message{controls::CM_BUTTONPRESSED, FGroupIndex,
-                               reinterpret_cast<std::intptr_t>(FProxyButton), 0};
+                               controls::ObjectParam(proxy), 0};
     parent->Broadcast(message);
 }
 
@@ -115,8 +119,7 @@ void TShineSpeedButton::CMButtonPressed(controls::TMessage& Message) {
     if (Message.WParam != FGroupIndex) {
         return;
     }
-    auto* sender = dynamic_cast<controls::TSpeedButton*>(
-        reinterpret_cast<controls::TControl*>(Message.LParam));
+    auto* sender = dynamic_cast<controls::TSpeedButton*>(controls::ParamObject(Message.LParam));
     if (!sender || sender == FProxyButton) {
         return;
     }

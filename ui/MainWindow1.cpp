@@ -79,7 +79,6 @@ TMainForm1::TMainForm1(Dialogs& dialogs, const QStringList& arguments, QWidget* 
     BuildToolBar();
     BuildStatusBar();
     host_ = std::make_unique<WindowHost>(dialogs_, *ProgressBar1);
-    BuildRunCommands();
 
     // Every collection sets the walker's base and binds its own handler while it walks; the
     // root is a placeholder.
@@ -249,7 +248,6 @@ void TMainForm1::L1Click() {
 }
 
 void TMainForm1::BitBtn1Click() {
-    // A copy: the run shows dialogs, and the editor's lines must not change under it.
     RunCreation(*host_);
 }
 

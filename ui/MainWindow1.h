@@ -26,6 +26,7 @@ namespace verzano::ui {
 class FileDialog;
 class FindReplaceDialog;
 class ListEditor;
+class RunGuard;
 class SortedListModel;
 class StatusBar;
 class WindowHost;
@@ -49,51 +50,56 @@ class TMainForm1 : public QMainWindow {
     TMainForm1(Dialogs& dialogs, const QStringList& arguments, QWidget* parent = nullptr);
     ~TMainForm1() override;
 
-    // Menu bar.
+    // The form's components keep the names the form gives them, short designer names included;
+    // the comment says what an opaque one is. Names marked "ours" are additions of this program.
+    // The captions, shortcuts and hints are in the tables of MainWindow1Menus.cpp.
+
+    // Menu bar (MainMenu1).
     QMenu* File1;
     QAction* N3;  // 新規(&N)
     QAction* Open1;
-    QAction* N4;
+    QAction* N4;  // separator
     QAction* Save1;
     QAction* A1;  // 別名で保存(&A)...
-    QAction* N5;
+    QAction* N5;  // separator
     QAction* Exit1;
     QMenu* Edit2;
     QAction* Undo1;
-    QAction* N1;
+    QAction* N1;  // separator
     QAction* Cut1;
     QAction* Copy1;
     QAction* Paste1;
-    QAction* L1;
-    QAction* N2;
+    QAction* L1;  // 削除(&L)
+    QAction* N2;  // separator
     QAction* Find1;
     QAction* FindNext1;
     QAction* Replace1;
-    QAction* N10;
+    QAction* N10;  // separator
     QAction* SelectAll1;
-    QMenu* O1;
-    QAction* G1;
-    QAction* N7;
-    QAction* S2;
-    QAction* NaturalSort1;
-    QAction* N9;
-    QMenu* N8;
-    QAction* F2;
-    QAction* B2;
-    QMenu* N6;
-    QAction* F1;
-    QAction* B1;
+    QMenu* O1;    // 補助(&O)
+    QAction* G1;  // フォルダ名の取得(&G)...
+    QAction* N7;  // separator
+    QAction* S2;  // 昇順に並べ替え(&S)
+    QAction* N9;  // separator
+    QMenu* N8;    // 連番数字<4桁>の結合(&N)
+    QAction* F2;  // 連番: 前に(&F)
+    QAction* B2;  // 連番: 後に(&B)
+    QMenu* N6;    // 任意文字列の結合(&W)
+    QAction* F1;  // 任意文字列: 前に(&F)...
+    QAction* B1;  // 任意文字列: 後に(&B)...
+    QMenu* Help1;
+    QAction* G2;   // ユーザーズガイド(&G)
+    QAction* N11;  // separator
+    QAction* A2;   // インフォメーション(&I)...
+    // Ours, in the 補助 menu.
     QAction* CollectOptions1;
-    QAction* N12;
+    QAction* NaturalSort1;
+    QAction* N12;  // separator
     QAction* Expand1;
     QAction* Outline1;
-    QAction* N13;
-    QAction* Check1;    // 作成先と照合(&C)...
-    QAction* UndoRun1;  // 作成の取り消し(&U)...
-    QMenu* Help1;
-    QAction* G2;
-    QAction* N11;
-    QAction* A2;
+    QAction* N13;  // separator
+    QAction* Check1;
+    QAction* UndoRun1;
 
     // The edit actions that menu items and tool buttons share; their own shortcuts are shown by
     // the menu items.
@@ -104,18 +110,18 @@ class TMainForm1 : public QMainWindow {
     ImageList ImageList1;
 
     QToolBar* ToolBar1;
-    QToolButton* ToolButton2;
-    QToolButton* ToolButton12;
-    QToolButton* ToolButton13;
-    QFrame* ToolButton9;
-    QToolButton* ToolButton3;
-    QToolButton* ToolButton4;
-    QToolButton* ToolButton5;
-    QToolButton* ToolButton7;
-    QFrame* ToolButton6;
-    QToolButton* ToolButton1;
-    QToolButton* ToolButton10;
-    QToolButton* ToolButton14;  // 作成先と照合
+    QToolButton* ToolButton2;   // 新規
+    QToolButton* ToolButton12;  // 開く
+    QToolButton* ToolButton13;  // 保存
+    QFrame* ToolButton9;        // separator
+    QToolButton* ToolButton3;   // 切り取り
+    QToolButton* ToolButton4;   // コピー
+    QToolButton* ToolButton5;   // 貼り付け
+    QToolButton* ToolButton7;   // 元に戻す
+    QFrame* ToolButton6;        // separator
+    QToolButton* ToolButton1;   // フォルダ名の取得
+    QToolButton* ToolButton10;  // 昇順に並べ替え
+    QToolButton* ToolButton14;  // ours: 作成先と照合
 
     ListEditor* Memo1;
     QFrame* Panel2;
@@ -129,32 +135,28 @@ class TMainForm1 : public QMainWindow {
     FindReplaceDialog* FindDialog1;
     FindReplaceDialog* ReplaceDialog1;
 
-    // Handlers.
+    // Handlers, named by the component and the event. BitBtn1 is 作成開始(&C).
     void SelectAll1Click();
     void Undo1Click();
-    void N3Click();
+    void N3Click();  // New
     void Open1Click();
     void Save1Click();
-    void A1Click();
+    void A1Click();  // Save As
     void FormClose(TCloseAction& Action);
     void FormCloseQuery(bool& CanClose);
-    void BitBtn1Click();
+    void BitBtn1Click();  // the creation run
     void Exit1Click();
     void Memo1SelectionChange();
-    void G1Click();
-    void CollectOptions1Click();
-    void S2Click();
-    void NaturalSort1Click();
-    void F1Click();
-    void B1Click();
-    void F2Click();
-    void B2Click();
+    void G1Click();  // collect folder names
+    void S2Click();  // sort
+    void F1Click();  // join a typed text before
+    void B1Click();  // join a typed text after
+    void F2Click();  // join serial numbers before
+    void B2Click();  // join serial numbers after
     void FormResize();
     void Memo1Change();
     void FormCreate(const QStringList& arguments);
-    void L1Click();
-    void Expand1Click();
-    void Outline1Click();
+    void L1Click();  // delete
     // Dropped files, in the order given.
     void WMDropFiles(const QStringList& files);
     void Find1Click();
@@ -162,8 +164,13 @@ class TMainForm1 : public QMainWindow {
     void Replace1Click();
     void ReplaceDialog1Find();
     void ReplaceDialog1Replace();
-    void G2Click();
-    void A2Click();
+    void G2Click();  // the user guide
+    void A2Click();  // the information page
+    // Ours.
+    void CollectOptions1Click();
+    void NaturalSort1Click();
+    void Expand1Click();
+    void Outline1Click();
     void Check1Click();
     void UndoRun1Click();
 
@@ -174,6 +181,7 @@ class TMainForm1 : public QMainWindow {
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -184,7 +192,12 @@ class TMainForm1 : public QMainWindow {
     void BuildClientArea();
     void BuildStatusBar();
     // The document commands' steps. Each Save returns whether the document was written.
-    Answer AskToSaveChanges();
+    enum class SaveWith { Save, SaveAs };
+    enum class Gate { Proceed, PassOver, Abandon };
+    // The changes question before New, Open, a dropped file or a close, asked only while the text
+    // is modified: Proceed after No, or after Yes and a save with `yesSaves` that wrote the
+    // document; Abandon when that save did not happen; `onCancel` after Cancel.
+    Gate MaybeSaveChanges(SaveWith yesSaves, Gate onCancel);
     bool SaveDocument();
     bool SaveDocumentAs();
     bool WriteDocument(const QString& fileName);
@@ -198,8 +211,8 @@ class TMainForm1 : public QMainWindow {
     QPoint DialogPosition() const;
     void FindFromSelection(const QString& text);
     void ShowNotFound(const QString& text);
-    void BuildRunCommands();
-    // The creation run through `host`, with its journal, while the window is held.
+    // The creation run through `host`, with its journal, on a worker thread while the window is
+    // held.
     void RunCreation(Host& host);
     void GoToLine(int lineNumber);
 
@@ -209,6 +222,7 @@ class TMainForm1 : public QMainWindow {
 
     Dialogs& dialogs_;
     std::unique_ptr<WindowHost> host_;
+    RunGuard* runGuard_ = nullptr;  // while a creation run goes
     SortedList listBoxItems_;
     SortedListModel* listBoxModel_;
     ListFormat documentFormat_;

@@ -1,8 +1,9 @@
 // The commands around the creation run: check the list against a destination, take the last
-// run back, and the run itself with its journal while the window is held.
+// run back, and the run itself with its journal on a worker thread while the window is held.
 #include "CheckDialog.h"
 #include "CreateFolders.h"
 #include "CreationRun.h"
+#include "FindReplaceDialog.h"
 #include "ListEditor.h"
 #include "MainWindow1.h"
 #include "Messages.h"
@@ -10,11 +11,10 @@
 #include "UndoRun.h"
 #include "WindowHost.h"
 
-#include <QMenu>
+#include <QKeyEvent>
+#include <QMenuBar>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolBar>
-#include <QToolButton>
 
 namespace verzano::ui {
 
@@ -24,41 +24,30 @@ constexpr std::string_view kCheckBrowseTitle = "照合する作成先フォル�
 
 }  // namespace
 
-void TMainForm1::BuildRunCommands() {
-    N13 = O1->addSeparator();
-    N13->setObjectName(QStringLiteral("N13"));
-    Check1 = O1->addAction(QStringLiteral("作成先と照合(&C)..."), this, &TMainForm1::Check1Click);
-    Check1->setObjectName(QStringLiteral("Check1"));
-    Check1->setStatusTip(QStringLiteral("作成先と照合"));
-    UndoRun1 =
-        O1->addAction(QStringLiteral("作成の取り消し(&U)..."), this, &TMainForm1::UndoRun1Click);
-    UndoRun1->setObjectName(QStringLiteral("UndoRun1"));
-    UndoRun1->setStatusTip(QStringLiteral("作成の取り消し"));
-
-    ToolButton14 = new QToolButton(ToolBar1);
-    ToolButton14->setObjectName(QStringLiteral("ToolButton14"));
-    ToolButton14->setAutoRaise(true);
-    ToolButton14->setFixedSize(23, 22);
-    ToolButton14->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    ToolButton14->setToolTip(QStringLiteral("作成先と照合"));
-    ToolButton14->setStatusTip(QStringLiteral("作成先と照合"));
-    ToolButton14->setFocusPolicy(Qt::NoFocus);
-    connect(ToolButton14, &QToolButton::clicked, this, &TMainForm1::Check1Click);
-    ToolBar1->addWidget(ToolButton14);
+void TMainForm1::RunCreation(Host& host) {
+    // The run reads its own copy of the lines on its thread while the window goes on painting.
+    const FolderList lines = Memo1->Lines();
+    const std::string journal = JournalFolder();
+    RunGuard guard(
+        std::vector<QWidget*>{menuBar(), ToolBar1, Memo1, BitBtn1, FindDialog1, ReplaceDialog1},
+        dialogs_, *StatusBar1);
+    // Shown at once: Esc may come before the run has told its first line.
+    guard.ShowProgress(0, lines.Count());
+    runGuard_ = &guard;
+    struct Done {
+        RunGuard*& guard;
+        ~Done() { guard = nullptr; }
+    } done{runGuard_};
+    RunOnWorker(host, guard, [&](Host& worker) { CreateFolders(lines, worker, journal); });
 }
 
-void TMainForm1::RunCreation(Host& host) {
-    // A copy: the run shows dialogs, and the editor's lines must not change under it.
-    const FolderList lines = Memo1->Lines();
-    RunGuard guard(*this, dialogs_, *StatusBar1);
-    host_->SetRunGuard(&guard);
-    try {
-        CreateFolders(lines, host, JournalFolder());
-    } catch (...) {
-        host_->SetRunGuard(nullptr);
-        throw;
+// While a run goes, no widget of the window has the focus: its keys come here.
+void TMainForm1::keyPressEvent(QKeyEvent* event) {
+    if (runGuard_ && event->key() == Qt::Key_Escape) {
+        runGuard_->AskToStop();
+        return;
     }
-    host_->SetRunGuard(nullptr);
+    QMainWindow::keyPressEvent(event);
 }
 
 void TMainForm1::Check1Click() {

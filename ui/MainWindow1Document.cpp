@@ -5,6 +5,7 @@
 // (the open dialog's) changes only when a load succeeds, and after Save As it names the file saved.
 #include "MainWindow1.h"
 
+#include "CreationRun.h"
 #include "FileDialog.h"
 #include "ListEditor.h"
 #include "Messages.h"
@@ -33,11 +34,24 @@ QString FromNative(const std::string& path) {
 
 }  // namespace
 
-Answer TMainForm1::AskToSaveChanges() {
+TMainForm1::Gate TMainForm1::MaybeSaveChanges(SaveWith yesSaves, Gate onCancel) {
+    if (!Memo1->isModified()) {
+        return Gate::Proceed;
+    }
     dialogs_.Beep();
     const QString text = QStringLiteral("ファイル ") + OpenDialog1->FileName +
                          QStringLiteral(" の内容が変更されています。\n\n変更を保存しますか？");
-    return dialogs_.Confirm(text.toStdString(), true);
+    switch (dialogs_.Confirm(text.toStdString(), true)) {
+        case Answer::Yes: {
+            const bool saved = yesSaves == SaveWith::Save ? SaveDocument() : SaveDocumentAs();
+            return saved ? Gate::Proceed : Gate::Abandon;
+        }
+        case Answer::No:
+            return Gate::Proceed;
+        case Answer::Cancel:
+            break;
+    }
+    return onCancel;
 }
 
 void TMainForm1::ShowFileError(const ListFileError& error) {
@@ -141,11 +155,8 @@ bool TMainForm1::SaveDocumentAs() {
 }
 
 void TMainForm1::N3Click() {
-    if (Memo1->isModified()) {
-        const Answer answer = AskToSaveChanges();
-        if (answer == Answer::Cancel || (answer == Answer::Yes && !SaveDocumentAs())) {
-            return;
-        }
+    if (MaybeSaveChanges(SaveWith::SaveAs, Gate::Abandon) != Gate::Proceed) {
+        return;
     }
     OpenDialog1->FileName = QString::fromUtf8(kUnnamedDocument);
     Memo1->SetLines(FolderList(), false);
@@ -154,11 +165,8 @@ void TMainForm1::N3Click() {
 }
 
 void TMainForm1::Open1Click() {
-    if (Memo1->isModified()) {
-        const Answer answer = AskToSaveChanges();
-        if (answer == Answer::Cancel || (answer == Answer::Yes && !SaveDocumentAs())) {
-            return;
-        }
+    if (MaybeSaveChanges(SaveWith::SaveAs, Gate::Abandon) != Gate::Proceed) {
+        return;
     }
     const QString fileName = OpenDialog1->Execute();
     if (fileName.isEmpty()) {
@@ -185,14 +193,13 @@ void TMainForm1::WMDropFiles(const QStringList& files) {
         if (rtl::AnsiCompareText(ext, ".TXT") != 0) {
             continue;
         }
-        if (Memo1->isModified()) {
-            const Answer answer = AskToSaveChanges();
-            if (answer == Answer::Yes && !SaveDocumentAs()) {
-                return;
-            }
-            if (answer == Answer::Cancel) {
-                continue;
-            }
+        // Cancel passes this file over and asks again for the next.
+        const Gate gate = MaybeSaveChanges(SaveWith::SaveAs, Gate::PassOver);
+        if (gate == Gate::Abandon) {
+            return;
+        }
+        if (gate == Gate::PassOver) {
+            continue;
         }
         try {
             LoadDocument(file);
@@ -206,7 +213,7 @@ void TMainForm1::WMDropFiles(const QStringList& files) {
 
 // A drop is always a copy: a source that deletes what it moved would lose the user's files.
 void TMainForm1::dragEnterEvent(QDragEnterEvent* event) {
-    if (event->mimeData()->hasUrls() && (event->possibleActions() & Qt::CopyAction)) {
+    if (!runGuard_ && event->mimeData()->hasUrls() && (event->possibleActions() & Qt::CopyAction)) {
         event->setDropAction(Qt::CopyAction);
         event->accept();
     }
@@ -233,20 +240,7 @@ void TMainForm1::Exit1Click() {
 }
 
 void TMainForm1::FormCloseQuery(bool& CanClose) {
-    CanClose = true;
-    if (!Memo1->isModified()) {
-        return;
-    }
-    switch (AskToSaveChanges()) {
-        case Answer::Cancel:
-            CanClose = false;
-            break;
-        case Answer::Yes:
-            CanClose = SaveDocument();
-            break;
-        case Answer::No:
-            break;
-    }
+    CanClose = MaybeSaveChanges(SaveWith::Save, Gate::Abandon) == Gate::Proceed;
 }
 
 void TMainForm1::FormClose(TCloseAction& Action) {
@@ -254,6 +248,12 @@ void TMainForm1::FormClose(TCloseAction& Action) {
 }
 
 void TMainForm1::closeEvent(QCloseEvent* event) {
+    if (runGuard_) {
+        // A run under way is stopped, when the user wants that, before anything closes.
+        event->ignore();
+        runGuard_->AskToStop();
+        return;
+    }
     bool canClose = true;
     FormCloseQuery(canClose);
     TCloseAction action = TCloseAction::caNone;

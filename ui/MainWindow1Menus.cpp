@@ -10,8 +10,11 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <variant>
 
 namespace verzano::ui {
 
@@ -21,30 +24,6 @@ using Handler = void (TMainForm1::*)();
 
 QString Text(const char* utf8) {
     return QString::fromUtf8(utf8);
-}
-
-QMenu* AddMenu(QWidget* parent, QMenuBar* bar, const char* name, const char* caption,
-               const char* hint) {
-    auto* menu = new QMenu(Text(caption), parent);
-    menu->setObjectName(Text(name));
-    menu->menuAction()->setObjectName(Text(name));
-    menu->menuAction()->setStatusTip(Text(hint));
-    bar->addMenu(menu);
-    return menu;
-}
-
-QMenu* AddSubmenu(QMenu* parent, const char* name, const char* caption, const char* hint) {
-    QMenu* menu = parent->addMenu(Text(caption));
-    menu->setObjectName(Text(name));
-    menu->menuAction()->setObjectName(Text(name));
-    menu->menuAction()->setStatusTip(Text(hint));
-    return menu;
-}
-
-QAction* AddSeparator(QMenu* menu, const char* name) {
-    QAction* separator = menu->addSeparator();
-    separator->setObjectName(Text(name));
-    return separator;
 }
 
 // A client of a shared action: enabled with it, and triggering it.
@@ -60,6 +39,148 @@ void Follow(QToolButton* button, QAction* action) {
     QObject::connect(action, &QAction::enabledChanged, button, &QToolButton::setEnabled);
     QObject::connect(button, &QToolButton::clicked, action, &QAction::trigger);
 }
+
+// The menus and the tool bar as one table each: the glossary of the window's commands. A row names
+// its object as the form does, or, where the comment says "ours", as we added it; the captions,
+// shortcuts (portable key text) and hints are what the user sees.
+struct MenuRow {
+    enum Kind { kMenu, kSubmenu, kEndSubmenu, kItem, kActionItem, kSeparator };
+    Kind kind;
+    const char* name;
+    QMenu* TMainForm1::*menu = nullptr;    // kMenu, kSubmenu: the field it fills
+    QAction* TMainForm1::*item = nullptr;  // kItem, kActionItem, kSeparator: the field it fills
+    const char* caption = "";
+    const char* shortcut = "";
+    const char* hint = "";
+    Handler handler = nullptr;               // kItem: what it calls
+    QAction* TMainForm1::*action = nullptr;  // kActionItem: the shared action it follows
+};
+
+using M = TMainForm1;
+using R = MenuRow;
+
+MenuRow Menu(const char* name, QMenu* M::*field, const char* caption, const char* hint) {
+    return {R::kMenu, name, field, nullptr, caption, "", hint};
+}
+MenuRow Submenu(const char* name, QMenu* M::*field, const char* caption, const char* hint) {
+    return {R::kSubmenu, name, field, nullptr, caption, "", hint};
+}
+MenuRow EndSubmenu() {
+    return {R::kEndSubmenu, ""};
+}
+MenuRow Item(const char* name, QAction* M::*field, const char* caption, const char* shortcut,
+             const char* hint, Handler handler) {
+    return {R::kItem, name, nullptr, field, caption, shortcut, hint, handler};
+}
+MenuRow ActionItem(const char* name, QAction* M::*field, const char* caption, const char* hint,
+                   QAction* M::*action) {
+    return {R::kActionItem, name, nullptr, field, caption, "", hint, nullptr, action};
+}
+MenuRow Separator(const char* name, QAction* M::*field) {
+    return {R::kSeparator, name, nullptr, field};
+}
+
+const MenuRow kMenuRows[] = {
+    Menu("File1", &M::File1, "ファイル(&F)", "ファイル"),
+    Item("N3", &M::N3, "新規(&N)", "Ctrl+N", "新規", &M::N3Click),
+    Item("Open1", &M::Open1, "開く(&O)...", "Ctrl+O", "開く", &M::Open1Click),
+    Separator("N4", &M::N4),
+    Item("Save1", &M::Save1, "保存(&S)", "Ctrl+S", "保存", &M::Save1Click),
+    Item("A1", &M::A1, "別名で保存(&A)...", "Ctrl+Alt+S", "別名で保存", &M::A1Click),
+    Separator("N5", &M::N5),
+    Item("Exit1", &M::Exit1, "終了(&X)", "Ctrl+Q", "終了", &M::Exit1Click),
+
+    Menu("Edit2", &M::Edit2, "編集(&E)", "編集"),
+    Item("Undo1", &M::Undo1, "元に戻す(&U)", "Ctrl+Z", "元に戻す", &M::Undo1Click),
+    Separator("N1", &M::N1),
+    ActionItem("Cut1", &M::Cut1, "切り取り(&T)", "切り取り", &M::EditCut1),
+    ActionItem("Copy1", &M::Copy1, "コピー(&C)", "コピー", &M::EditCopy1),
+    ActionItem("Paste1", &M::Paste1, "貼り付け(&P)", "貼り付け", &M::EditPaste1),
+    Item("L1", &M::L1, "削除(&L)", "Del", "削除", &M::L1Click),
+    Separator("N2", &M::N2),
+    Item("Find1", &M::Find1, "検索(&F)...", "Ctrl+F", "検索", &M::Find1Click),
+    Item("FindNext1", &M::FindNext1, "次を検索(&N)", "F3", "次を検索", &M::FindDialog1Find),
+    Item("Replace1", &M::Replace1, "置換(&R)...", "Ctrl+H", "置換", &M::Replace1Click),
+    Separator("N10", &M::N10),
+    Item("SelectAll1", &M::SelectAll1, "すべて選択(&A)", "Ctrl+A", "すべて選択",
+         &M::SelectAll1Click),
+
+    Menu("O1", &M::O1, "補助(&O)", "補助"),
+    Item("G1", &M::G1, "フォルダ名の取得(&G)...", "", "フォルダ名の取得", &M::G1Click),
+    // ours
+    Item("CollectOptions1", &M::CollectOptions1, "フォルダ名の取得(条件付き)(&K)...", "",
+         "深さや除外する名前を指定してフォルダ名を取得", &M::CollectOptions1Click),
+    Separator("N7", &M::N7),
+    Item("S2", &M::S2, "昇順に並べ替え(&S)", "", "昇順に並べ替え", &M::S2Click),
+    // ours
+    Item("NaturalSort1", &M::NaturalSort1, "自然順で並べ替え(&M)", "",
+         "番号を数の大きさで比べて並べ替え", &M::NaturalSort1Click),
+    Separator("N9", &M::N9),
+    Submenu("N8", &M::N8, "連番数字<4桁>の結合(&N)", "連番数字<4桁>の結合"),
+    Item("F2", &M::F2, "前に(&F)", "", "前に", &M::F2Click),
+    Item("B2", &M::B2, "後に(&B)", "", "後に", &M::B2Click),
+    EndSubmenu(),
+    Submenu("N6", &M::N6, "任意文字列の結合(&W)", "任意文字列の結合"),
+    Item("F1", &M::F1, "前に(&F)...", "", "前に", &M::F1Click),
+    Item("B1", &M::B1, "後に(&B)...", "", "後に", &M::B1Click),
+    EndSubmenu(),
+    // ours, to the end of the menu
+    Separator("N12", &M::N12),
+    Item("Expand1", &M::Expand1, "範囲・選択肢の展開(&E)", "", "{1-12} や {企画;開発} を行に展開",
+         &M::Expand1Click),
+    Item("Outline1", &M::Outline1, "アウトラインをパスに変換(&T)", "",
+         "字下げした一覧をフォルダのパスに変換", &M::Outline1Click),
+    Separator("N13", &M::N13),
+    Item("Check1", &M::Check1, "作成先と照合(&C)...", "", "作成先と照合", &M::Check1Click),
+    Item("UndoRun1", &M::UndoRun1, "作成の取り消し(&U)...", "", "作成の取り消し",
+         &M::UndoRun1Click),
+
+    Menu("Help1", &M::Help1, "ヘルプ(&H)", "ヘルプ"),
+    Item("G2", &M::G2, "ユーザーズガイド(&G)", "F1", "ユーザーズガイド", &M::G2Click),
+    Separator("N11", &M::N11),
+    Item("A2", &M::A2, "インフォメーション(&I)...", "", "インフォメーション", &M::A2Click),
+};
+
+// A tool button shows a picture of the image list, the desktop style's own picture, or that of
+// the shared action it follows; a row without a hint is a separator.
+struct ToolRow {
+    const char* name;
+    QToolButton* TMainForm1::*button;
+    QFrame* TMainForm1::*separator;
+    const char* hint;
+    std::variant<ImageIndex, QStyle::StandardPixmap, QAction * TMainForm1::*> picture;
+    Handler handler;
+};
+
+ToolRow Button(const char* name, QToolButton* M::*field, const char* hint, ImageIndex image,
+               Handler handler) {
+    return {name, field, nullptr, hint, image, handler};
+}
+ToolRow ActionButton(const char* name, QToolButton* M::*field, const char* hint,
+                     QAction* M::*action) {
+    return {name, field, nullptr, hint, action, nullptr};
+}
+ToolRow ToolSeparator(const char* name, QFrame* M::*field) {
+    return {name, nullptr, field, nullptr, kImageCut, nullptr};
+}
+
+const ToolRow kToolRows[] = {
+    Button("ToolButton2", &M::ToolButton2, "新規", kImageNew, &M::N3Click),
+    Button("ToolButton12", &M::ToolButton12, "開く", kImageOpen, &M::Open1Click),
+    Button("ToolButton13", &M::ToolButton13, "保存", kImageSave, &M::Save1Click),
+    ToolSeparator("ToolButton9", &M::ToolButton9),
+    ActionButton("ToolButton3", &M::ToolButton3, "切り取り", &M::EditCut1),
+    ActionButton("ToolButton4", &M::ToolButton4, "コピー", &M::EditCopy1),
+    ActionButton("ToolButton5", &M::ToolButton5, "貼り付け", &M::EditPaste1),
+    Button("ToolButton7", &M::ToolButton7, "元に戻す", kImageUndo, &M::Undo1Click),
+    ToolSeparator("ToolButton6", &M::ToolButton6),
+    Button("ToolButton1", &M::ToolButton1, "フォルダ名の取得(サブフォルダ含む)", kImageFolderNames,
+           &M::G1Click),
+    Button("ToolButton10", &M::ToolButton10, "昇順に並べ替え", kImageSort, &M::S2Click),
+    // ours
+    {"ToolButton14", &M::ToolButton14, nullptr, "作成先と照合", QStyle::SP_FileDialogContentsView,
+     &M::Check1Click},
+};
 
 }  // namespace
 
@@ -93,58 +214,48 @@ void TMainForm1::BuildEditActions() {
 void TMainForm1::BuildMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
-
-    const auto item = [this](QMenu* menu, const char* name, const char* caption,
-                             const QKeySequence& shortcut, const char* hint, Handler handler) {
-        QAction* action = menu->addAction(Text(caption));
-        action->setObjectName(Text(name));
-        action->setShortcut(shortcut);
-        action->setStatusTip(Text(hint));
-        if (handler) {
-            connect(action, &QAction::triggered, this, handler);
+    QMenu* menu = nullptr;   // the menu rows go into
+    QMenu* outer = nullptr;  // the menu of the submenu being filled
+    for (const MenuRow& row : kMenuRows) {
+        switch (row.kind) {
+            case MenuRow::kMenu:
+                menu = new QMenu(Text(row.caption), this);
+                bar->addMenu(menu);
+                this->*row.menu = menu;
+                break;
+            case MenuRow::kSubmenu:
+                outer = menu;
+                menu = outer->addMenu(Text(row.caption));
+                this->*row.menu = menu;
+                break;
+            case MenuRow::kEndSubmenu:
+                menu = outer;
+                continue;
+            case MenuRow::kSeparator:
+                this->*row.item = menu->addSeparator();
+                (this->*row.item)->setObjectName(Text(row.name));
+                continue;
+            case MenuRow::kItem:
+            case MenuRow::kActionItem: {
+                QAction* item = menu->addAction(Text(row.caption));
+                item->setObjectName(Text(row.name));
+                item->setStatusTip(Text(row.hint));
+                if (row.action) {
+                    item->setShortcut((this->*row.action)->shortcut());
+                    Follow(item, this->*row.action);
+                } else {
+                    item->setShortcut(QKeySequence(Text(row.shortcut), QKeySequence::PortableText));
+                    connect(item, &QAction::triggered, this, row.handler);
+                }
+                this->*row.item = item;
+                continue;
+            }
         }
-        return action;
-    };
-    const auto actionItem = [&](QMenu* menu, const char* name, const char* caption,
-                                const char* hint, QAction* action) {
-        QAction* client = item(menu, name, caption, action->shortcut(), hint, nullptr);
-        Follow(client, action);
-        return client;
-    };
-    const QKeySequence none;
-
-    File1 = AddMenu(this, bar, "File1", "ファイル(&F)", "ファイル");
-    N3 = item(File1, "N3", "新規(&N)", QKeySequence(Qt::CTRL | Qt::Key_N), "新規",
-              &TMainForm1::N3Click);
-    Open1 = item(File1, "Open1", "開く(&O)...", QKeySequence(Qt::CTRL | Qt::Key_O), "開く",
-                 &TMainForm1::Open1Click);
-    N4 = AddSeparator(File1, "N4");
-    Save1 = item(File1, "Save1", "保存(&S)", QKeySequence(Qt::CTRL | Qt::Key_S), "保存",
-                 &TMainForm1::Save1Click);
-    A1 = item(File1, "A1", "別名で保存(&A)...", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S),
-              "別名で保存", &TMainForm1::A1Click);
-    N5 = AddSeparator(File1, "N5");
-    Exit1 = item(File1, "Exit1", "終了(&X)", QKeySequence(Qt::CTRL | Qt::Key_Q), "終了",
-                 &TMainForm1::Exit1Click);
-
-    Edit2 = AddMenu(this, bar, "Edit2", "編集(&E)", "編集");
-    Undo1 = item(Edit2, "Undo1", "元に戻す(&U)", QKeySequence(Qt::CTRL | Qt::Key_Z), "元に戻す",
-                 &TMainForm1::Undo1Click);
-    N1 = AddSeparator(Edit2, "N1");
-    Cut1 = actionItem(Edit2, "Cut1", "切り取り(&T)", "切り取り", EditCut1);
-    Copy1 = actionItem(Edit2, "Copy1", "コピー(&C)", "コピー", EditCopy1);
-    Paste1 = actionItem(Edit2, "Paste1", "貼り付け(&P)", "貼り付け", EditPaste1);
-    L1 = item(Edit2, "L1", "削除(&L)", QKeySequence(Qt::Key_Delete), "削除", &TMainForm1::L1Click);
-    N2 = AddSeparator(Edit2, "N2");
-    Find1 = item(Edit2, "Find1", "検索(&F)...", QKeySequence(Qt::CTRL | Qt::Key_F), "検索",
-                 &TMainForm1::Find1Click);
-    FindNext1 = item(Edit2, "FindNext1", "次を検索(&N)", QKeySequence(Qt::Key_F3), "次を検索",
-                     &TMainForm1::FindDialog1Find);
-    Replace1 = item(Edit2, "Replace1", "置換(&R)...", QKeySequence(Qt::CTRL | Qt::Key_H), "置換",
-                    &TMainForm1::Replace1Click);
-    N10 = AddSeparator(Edit2, "N10");
-    SelectAll1 = item(Edit2, "SelectAll1", "すべて選択(&A)", QKeySequence(Qt::CTRL | Qt::Key_A),
-                      "すべて選択", &TMainForm1::SelectAll1Click);
+        // A menu row: the menu and the action that opens it are both named.
+        menu->setObjectName(Text(row.name));
+        menu->menuAction()->setObjectName(Text(row.name));
+        menu->menuAction()->setStatusTip(Text(row.hint));
+    }
 
     // The editor's context menu holds the Edit menu's own editing items, enabled as they are.
     auto* editorMenu = new QMenu(this);
@@ -154,35 +265,6 @@ void TMainForm1::BuildMenus() {
     editorMenu->addSeparator();
     editorMenu->addAction(SelectAll1);
     Memo1->SetContextMenu(editorMenu);
-
-    O1 = AddMenu(this, bar, "O1", "補助(&O)", "補助");
-    G1 = item(O1, "G1", "フォルダ名の取得(&G)...", none, "フォルダ名の取得", &TMainForm1::G1Click);
-    CollectOptions1 =
-        item(O1, "CollectOptions1", "フォルダ名の取得(条件付き)(&K)...", none,
-             "深さや除外する名前を指定してフォルダ名を取得", &TMainForm1::CollectOptions1Click);
-    N7 = AddSeparator(O1, "N7");
-    S2 = item(O1, "S2", "昇順に並べ替え(&S)", none, "昇順に並べ替え", &TMainForm1::S2Click);
-    NaturalSort1 = item(O1, "NaturalSort1", "自然順で並べ替え(&M)", none,
-                        "番号を数の大きさで比べて並べ替え", &TMainForm1::NaturalSort1Click);
-    N9 = AddSeparator(O1, "N9");
-    N8 = AddSubmenu(O1, "N8", "連番数字<4桁>の結合(&N)", "連番数字<4桁>の結合");
-    F2 = item(N8, "F2", "前に(&F)", none, "前に", &TMainForm1::F2Click);
-    B2 = item(N8, "B2", "後に(&B)", none, "後に", &TMainForm1::B2Click);
-    N6 = AddSubmenu(O1, "N6", "任意文字列の結合(&W)", "任意文字列の結合");
-    F1 = item(N6, "F1", "前に(&F)...", none, "前に", &TMainForm1::F1Click);
-    B1 = item(N6, "B1", "後に(&B)...", none, "後に", &TMainForm1::B1Click);
-    N12 = AddSeparator(O1, "N12");
-    Expand1 = item(O1, "Expand1", "範囲・選択肢の展開(&E)", none,
-                   "{1-12} や {企画;開発} を行に展開", &TMainForm1::Expand1Click);
-    Outline1 = item(O1, "Outline1", "アウトラインをパスに変換(&T)", none,
-                    "字下げした一覧をフォルダのパスに変換", &TMainForm1::Outline1Click);
-
-    Help1 = AddMenu(this, bar, "Help1", "ヘルプ(&H)", "ヘルプ");
-    G2 = item(Help1, "G2", "ユーザーズガイド(&G)", QKeySequence(Qt::Key_F1), "ユーザーズガイド",
-              &TMainForm1::G2Click);
-    N11 = AddSeparator(Help1, "N11");
-    A2 = item(Help1, "A2", "インフォメーション(&I)...", none, "インフォメーション",
-              &TMainForm1::A2Click);
 }
 
 void TMainForm1::BuildToolBar() {
@@ -196,52 +278,36 @@ void TMainForm1::BuildToolBar() {
     ToolBar1->setContextMenuPolicy(Qt::PreventContextMenu);
     addToolBar(Qt::TopToolBarArea, ToolBar1);
 
-    const auto button = [this](const char* name, const char* hint) {
-        auto* b = new QToolButton(ToolBar1);
-        b->setObjectName(Text(name));
-        b->setAutoRaise(true);
-        b->setFixedSize(23, 22);
-        b->setToolTip(Text(hint));
-        b->setStatusTip(Text(hint));
-        b->setFocusPolicy(Qt::NoFocus);
-        ToolBar1->addWidget(b);
-        return b;
-    };
-    const auto imageButton = [&](const char* name, const char* hint, ImageIndex image,
-                                 Handler handler) {
-        QToolButton* b = button(name, hint);
-        b->setIcon(ImageList1[image]);
-        if (handler) {
-            connect(b, &QToolButton::clicked, this, handler);
+    for (const ToolRow& row : kToolRows) {
+        if (!row.hint) {
+            auto* line = new QFrame(ToolBar1);
+            line->setObjectName(Text(row.name));
+            line->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+            line->setFixedSize(8, 22);
+            ToolBar1->addWidget(line);
+            this->*row.separator = line;
+            continue;
         }
-        return b;
-    };
-    const auto actionButton = [&](const char* name, const char* hint, QAction* action) {
-        QToolButton* b = button(name, hint);
-        Follow(b, action);
-        return b;
-    };
-    const auto separator = [this](const char* name) {
-        auto* line = new QFrame(ToolBar1);
-        line->setObjectName(Text(name));
-        line->setFrameStyle(QFrame::VLine | QFrame::Sunken);
-        line->setFixedSize(8, 22);
-        ToolBar1->addWidget(line);
-        return line;
-    };
-
-    ToolButton2 = imageButton("ToolButton2", "新規", kImageNew, &TMainForm1::N3Click);
-    ToolButton12 = imageButton("ToolButton12", "開く", kImageOpen, &TMainForm1::Open1Click);
-    ToolButton13 = imageButton("ToolButton13", "保存", kImageSave, &TMainForm1::Save1Click);
-    ToolButton9 = separator("ToolButton9");
-    ToolButton3 = actionButton("ToolButton3", "切り取り", EditCut1);
-    ToolButton4 = actionButton("ToolButton4", "コピー", EditCopy1);
-    ToolButton5 = actionButton("ToolButton5", "貼り付け", EditPaste1);
-    ToolButton7 = imageButton("ToolButton7", "元に戻す", kImageUndo, &TMainForm1::Undo1Click);
-    ToolButton6 = separator("ToolButton6");
-    ToolButton1 = imageButton("ToolButton1", "フォルダ名の取得(サブフォルダ含む)",
-                              kImageFolderNames, &TMainForm1::G1Click);
-    ToolButton10 = imageButton("ToolButton10", "昇順に並べ替え", kImageSort, &TMainForm1::S2Click);
+        auto* button = new QToolButton(ToolBar1);
+        button->setObjectName(Text(row.name));
+        button->setAutoRaise(true);
+        button->setFixedSize(23, 22);
+        button->setToolTip(Text(row.hint));
+        button->setStatusTip(Text(row.hint));
+        button->setFocusPolicy(Qt::NoFocus);
+        if (const auto* image = std::get_if<ImageIndex>(&row.picture)) {
+            button->setIcon(ImageList1[*image]);
+        } else if (const auto* standard = std::get_if<QStyle::StandardPixmap>(&row.picture)) {
+            button->setIcon(style()->standardIcon(*standard));
+        } else {
+            Follow(button, this->*std::get<QAction * TMainForm1::*>(row.picture));
+        }
+        if (row.handler) {
+            connect(button, &QToolButton::clicked, this, row.handler);
+        }
+        ToolBar1->addWidget(button);
+        this->*row.button = button;
+    }
 }
 
 }  // namespace verzano::ui

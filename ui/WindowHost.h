@@ -1,36 +1,23 @@
 #pragma once
 
-#include "CreationRun.h"
 #include "Dialogs.h"
+#include "ForwardingHost.h"
 
 class QProgressBar;
 
 namespace verzano::ui {
 
 // What the engine reaches through the window: the progress bar, and the dialogs for the rest.
-// The bar is redrawn at once whenever its drawn value changes, since a run takes no input and
-// processes no events until it ends.
-class WindowHost : public Host {
+class WindowHost : public ForwardingHost {
   public:
-    WindowHost(Dialogs& dialogs, QProgressBar& progressBar);
+    WindowHost(Dialogs& dialogs, QProgressBar& progressBar)
+        : ForwardingHost(dialogs), progressBar_(progressBar) {}
 
-    std::string BrowseForFolder(std::string_view title) override;
+    // The bar moves first; then the dialogs are told, so that a script sees where a run stood.
     void SetProgressMax(int max) override;
     void SetProgressPosition(int position) override;
-    Answer Confirm(std::string_view text, bool withCancel) override;
-    void ShowMessage(std::string_view text) override;
-    std::string InputBox(std::string_view caption, std::string_view prompt,
-                         std::string_view initial) override;
-    void OpenFolder(const std::string& folder) override;
-    bool StopRequested() override;
-
-    // The guard of the creation run under way, or none: with one, the window handles its events
-    // between lines and may ask the run to stop.
-    void SetRunGuard(RunGuard* guard) { guard_ = guard; }
 
   private:
-    RunGuard* guard_ = nullptr;
-    Dialogs& dialogs_;
     QProgressBar& progressBar_;
 };
 

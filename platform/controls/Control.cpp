@@ -405,9 +405,8 @@ void TControl::Dispatch(TMessage& message) {
         case CM_MOUSELEAVE:
             // The parent hears which of its controls the pointer entered or left.
             if (FParent) {
-                FParent->Perform(
-                    message.Msg, 0,
-                    message.LParam ? message.LParam : reinterpret_cast<std::intptr_t>(this));
+                FParent->Perform(message.Msg, 0,
+                                 message.LParam ? message.LParam : ObjectParam(this));
             }
             break;
         case CM_ENABLEDCHANGED:
@@ -428,9 +427,8 @@ void TControl::Invalidate() {
 }
 
 void TControl::Repaint() {
-    Invalidate();
-    if (FParent) {
-        FParent->Update();
+    if (FParent && FVisible) {
+        FParent->RepaintRect(BoundsRect());
     }
 }
 

@@ -18,6 +18,15 @@ struct TMessage {
     std::intptr_t Result = 0;
 };
 
+// An object in a message parameter travels as its TObject: whoever sends one may be any object,
+// so a receiver asks the base what it is (dynamic_cast) before taking it for a control.
+inline std::intptr_t ObjectParam(classes::TObject* object) {
+    return reinterpret_cast<std::intptr_t>(object);
+}
+inline classes::TObject* ParamObject(std::intptr_t param) {
+    return reinterpret_cast<classes::TObject*>(param);
+}
+
 constexpr std::uint32_t WM_MOUSEMOVE = 0x0200;
 constexpr std::uint32_t WM_LBUTTONDOWN = 0x0201;
 constexpr std::uint32_t WM_LBUTTONUP = 0x0202;

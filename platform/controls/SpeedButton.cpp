@@ -33,7 +33,7 @@ TSpeedButton::TSpeedButton(classes::TComponent* AOwner) : TGraphicControl(AOwner
 
 void TSpeedButton::UpdateExclusive() {
     if (FGroupIndex != 0 && Parent()) {
-        TMessage message{CM_BUTTONPRESSED, FGroupIndex, reinterpret_cast<std::intptr_t>(this), 0};
+        TMessage message{CM_BUTTONPRESSED, FGroupIndex, ObjectParam(this), 0};
         Parent()->Broadcast(message);
     }
 }
@@ -66,8 +66,7 @@ void TSpeedButton::Dispatch(TMessage& message) {
     switch (message.Msg) {
         case CM_BUTTONPRESSED:
             if (message.WParam == FGroupIndex) {
-                auto* sender = reinterpret_cast<TControl*>(message.LParam);
-                auto* button = dynamic_cast<TSpeedButton*>(sender);
+                auto* button = dynamic_cast<TSpeedButton*>(ParamObject(message.LParam));
                 if (button && button != this) {
                     if (button->Down() && FDown) {
                         FDown = false;

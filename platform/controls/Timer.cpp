@@ -1,12 +1,17 @@
 #include "controls/Timer.h"
 
+#include "controls/Exceptions.h"
+
 namespace controls {
 
 TTimer::TTimer(classes::TComponent* AOwner) : TComponent(AOwner) {
+    // A tick is an event of its own: what its handler throws is shown there.
     QObject::connect(&FTimer, &QTimer::timeout, [this] {
-        if (FOnTimer.Assigned()) {
-            FOnTimer(this);
-        }
+        Guarded([this] {
+            if (FOnTimer.Assigned()) {
+                FOnTimer(this);
+            }
+        });
     });
 }
 

@@ -1,5 +1,6 @@
 #include "controls/WinControl.h"
 
+#include "controls/Exceptions.h"
 #include "controls/Input.h"
 
 #include <QGuiApplication>
@@ -51,6 +52,17 @@ std::uint32_t DownMessage(Qt::MouseButton button) {
     }
 }
 
+// The message of the exception being handled, as HandleException gives it.
+std::string CurrentMessage() {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return {};
+    }
+}
+
 }  // namespace
 
 class THostWidget : public QWidget {
@@ -62,13 +74,17 @@ class THostWidget : public QWidget {
     }
 
   protected:
+    // Every handler is the layer's event boundary: what a control or its user's handler throws
+    // is handed to the exception handler there (controls/Exceptions.h).
     void paintEvent(QPaintEvent* event) override {
         const QRect r = event->rect();
-        FControl.PaintWindow({r.left(), r.top(), r.right() + 1, r.bottom() + 1});
+        Guarded([&] { FControl.PaintWindow({r.left(), r.top(), r.right() + 1, r.bottom() + 1}); });
         QPainter painter(this);
         painter.drawImage(r.topLeft(), FControl.FBuffer, r);
     }
-    void resizeEvent(QResizeEvent*) override { FControl.HostResized(width(), height()); }
+    void resizeEvent(QResizeEvent*) override {
+        Guarded([&] { FControl.HostResized(width(), height()); });
+    }
     // A second press of the same button within Qt's double-click time and distance is a double
     // click, in place of the press. Qt's double-click event, which follows such a press, is then
     // left out; one that comes without that press (as test tools send it) stands for it.
@@ -88,13 +104,19 @@ class THostWidget : public QWidget {
         }
     }
     void mouseMoveEvent(QMouseEvent* e) override { Mouse(e, WM_MOUSEMOVE); }
-    void leaveEvent(QEvent*) override { FControl.TrackMouseControl(nullptr); }
+    void leaveEvent(QEvent*) override {
+        Guarded([&] { FControl.TrackMouseControl(nullptr); });
+    }
     void keyPressEvent(QKeyEvent* e) override {
         const QList<uint> codes = e->text().toUcs4();
         if (!codes.isEmpty() && codes.front() >= 0x20 && !(e->modifiers() & Qt::ControlModifier)) {
             TMessage message{CM_DIALOGCHAR, static_cast<std::intptr_t>(codes.front()), 0, 0};
-            FControl.Broadcast(message);
-            if (message.Result) {
+            bool taken = true;
+            Guarded([&] {
+                FControl.Broadcast(message);
+                taken = message.Result != 0;
+            });
+            if (taken) {
                 return;
             }
         }
@@ -116,7 +138,9 @@ class THostWidget : public QWidget {
             return;  // a button the controls do not know
         }
         const QPoint p = e->position().toPoint();
-        FControl.RouteMouse(msg, ShiftOf(e->modifiers(), e->buttons()), {p.x(), p.y()});
+        Guarded([&] {
+            FControl.RouteMouse(msg, ShiftOf(e->modifiers(), e->buttons()), {p.x(), p.y()});
+        });
     }
 
     TWinControl& FControl;
@@ -301,9 +325,9 @@ void TWinControl::Repaint() {
     }
 }
 
-void TWinControl::Update() {
-    if (FHandle && FHandle->isVisible()) {
-        FHandle->repaint(FHandle->visibleRegion());
+void TWinControl::RepaintRect(const TRect& rect) {
+    if (FHandle && FHandle->isVisible() && !rect.IsEmpty()) {
+        FHandle->repaint(rect.Left, rect.Top, rect.Width(), rect.Height());
     }
 }
 
@@ -345,16 +369,31 @@ void TWinControl::PaintWindow(const TRect& rect) {
         bool& painting;
         ~EndPaint() { painting = false; }
     } end{FPainting};
+    // A control that cannot paint (a handler throws, its size is refused) leaves its part as it
+    // got it and the others paint on. Its error is shown once, not again at every paint that
+    // fails the same way (the message box's own expose would bring the next).
+    std::string failure;
     for (std::size_t i = 0; i < FControls.size(); ++i) {
         TControl* c = FControls[i];
         if (dynamic_cast<TWinControl*>(c) || !c->Visible()) {
             continue;
         }
         const TRect part = graphics::Intersect(c->BoundsRect(), area);
-        if (!part.IsEmpty()) {
+        if (part.IsEmpty()) {
+            continue;
+        }
+        try {
             c->PaintControl(part);
+        } catch (...) {
+            if (failure.empty()) {
+                failure = CurrentMessage();
+                if (failure != FPaintFailure) {
+                    HandleException();
+                }
+            }
         }
     }
+    FPaintFailure = failure;
     // The screen copy wants an opaque top byte; our pixels keep it 0.
     for (int y = area.Top; y < area.Bottom; ++y) {
         for (int x = area.Left; x < area.Right; ++x) {

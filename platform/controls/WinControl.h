@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPointer>
 
+#include <string>
 #include <vector>
 
 class QWidget;
@@ -31,6 +32,10 @@ class THostWidget;
 // Size: when the window's size changes, the controls are aligned (AlignControls), and a control
 // anchored to the right or bottom edge keeps its distance to it, growing when it is anchored to
 // the opposite edge too.
+//
+// Errors: what a control or a handler throws inside one of the window's Qt events is handed to
+// the exception handler (controls/Exceptions.h) and the event is over; a control whose paint
+// fails leaves its part as it was and the others paint on.
 //
 // Keys: a key with a character is offered to the controls as CM_DIALOGCHAR (Broadcast) and goes
 // to the widget only when none takes it.
@@ -66,8 +71,8 @@ class TWinControl : public TControl {
     void Dispatch(TMessage& message) override;
     void Invalidate() override;
     void Repaint() override;
-    // Paints what is waiting to be painted, now.
-    void Update();
+    // Paints a part of the window now, in client coordinates (when it is showing).
+    void RepaintRect(const TRect& rect);
     // Asks for a repaint of a part of the window, in client coordinates.
     void InvalidateRect(const TRect& rect);
     // Places the controls whose Align is set: the top ones first, along the top edge of what is
@@ -90,6 +95,7 @@ class TWinControl : public TControl {
     QPointer<THostWidget> FHandle;
     QImage FBuffer;
     TRect FPaintClip;
+    std::string FPaintFailure;  // the message of the last paint that failed, until one succeeds
     bool FPainting = false;
     bool FAligning = false;
     graphics::TColor FColor = graphics::clBtnFace;

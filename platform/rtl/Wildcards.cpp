@@ -96,11 +96,11 @@ bool HasWildcards(std::string_view mask) {
     return mask.find_first_of("*?") != std::string_view::npos;
 }
 
-TFileMask::TFileMask(std::string_view mask) : FMatchesAll(mask == "*.*" || mask == "*") {
-    if (FMatchesAll) {
+TFileMask::TFileMask(std::string_view mask) : matchesAll_(mask == "*.*" || mask == "*") {
+    if (matchesAll_) {
         return;
     }
-    DecodeFolded(mask, [this](char32_t c) { FFolded.push_back(c); });
+    DecodeFolded(mask, [this](char32_t c) { folded_.push_back(c); });
     const std::string_view tail = mask.starts_with('*') ? mask.substr(1) : std::string_view();
     if (!tail.empty() && !HasWildcards(tail) &&
         std::all_of(tail.begin(), tail.end(), [](char c) { return IsAscii(c); })) {
@@ -109,7 +109,7 @@ TFileMask::TFileMask(std::string_view mask) : FMatchesAll(mask == "*.*" || mask 
 }
 
 bool TFileMask::Matches(std::string_view name) const {
-    if (FMatchesAll) {
+    if (matchesAll_) {
         return true;
     }
     if (!FAsciiTail.empty()) {
@@ -130,10 +130,10 @@ bool TFileMask::Matches(std::string_view name) const {
     std::size_t count = 0;
     if (name.size() <= stack.size()) {
         DecodeFolded(name, [&](char32_t c) { stack[count++] = c; });
-        return Match(FFolded, std::u32string_view(stack.data(), count));
+        return Match(folded_, std::u32string_view(stack.data(), count));
     }
     DecodeFolded(name, [&](char32_t c) { heap.push_back(c); });
-    return Match(FFolded, heap);
+    return Match(folded_, heap);
 }
 
 }  // namespace rtl

@@ -19,8 +19,8 @@ class TFileMask {
     bool Matches(std::string_view name) const;
 
   private:
-    std::u32string FFolded;
-    bool FMatchesAll;
+    std::u32string folded_;
+    bool matchesAll_;
     // For a mask of '*' and then ASCII characters only ("*.txt"), those characters in lower case:
     // a name whose last bytes are ASCII is compared with them directly.
     std::string FAsciiTail;

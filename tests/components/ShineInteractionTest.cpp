@@ -2,6 +2,7 @@
 // moved along): event order, dragging, other buttons, double clicks, groups shared with the
 // platform's speed buttons, accelerators, the hover watchdog, enabling and disabling.
 #include "ShineFixtures.h"
+#include "controls/Exceptions.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -303,4 +304,69 @@ TEST_F(ShinePanel, AnAutomaticDragButtonNeverLightsUp) {
     w.Move(overA + QPoint(2, 0));
     EXPECT_EQ(a->State(), sbsUp);
     EXPECT_GE(r.Count("a enter"), 3u);
+}
+
+TEST_F(ShinePanel, AHotButtonTellsItsEnterAndRepaintsOnceHoweverThePointerMoves) {
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    w.W()->installEventFilter(&counter);
+    w.Move(overA);
+    ASSERT_EQ(a->State(), sbsUpActive);
+    const int paintsWhenHot = counter.paints;
+    const std::size_t entersWhenHot = r.Count("a enter");
+    EXPECT_GE(paintsWhenHot, 1);
+    EXPECT_GE(entersWhenHot, 1u);
+    for (int dx = 1; dx <= 5; ++dx) {
+        w.Move(overA + QPoint(dx, 0));
+    }
+    EXPECT_EQ(r.Count("a enter"), entersWhenHot);
+    EXPECT_EQ(counter.paints, paintsWhenHot);
+    EXPECT_EQ(a->State(), sbsUpActive);
+}
+
+// What a handler throws, and a size the layer refuses, reach the exception handler at the
+// window's event boundary; the program goes on, the other buttons paint and click as before.
+TEST_F(ShinePanel, ExceptionsOfHandlersAndRefusedSizesAreShownAndTheWindowGoesOn) {
+    std::vector<std::string> shown;
+    const controls::TExceptionHandler previous = controls::SetExceptionHandler(
+        [&](const std::string& message) { shown.push_back(message); });
+    struct Thrower {
+        void Click(classes::TObject*) { throw std::runtime_error("the handler failed"); }
+    } thrower;
+    a->SetOnClick(classes::TNotifyEvent::Bind<&Thrower::Click>(&thrower));
+    ClickAt(overA);
+    EXPECT_EQ(shown, std::vector<std::string>{"the handler failed"});
+    // The exception ended the release where the click was raised: the press is over, and the
+    // next move finds the pointer over the button again.
+    EXPECT_EQ(a->State(), sbsUp);
+    w.Move(overA + QPoint(1, 0));
+    EXPECT_EQ(a->State(), sbsUpActive);
+    ClickAt(overB);
+    EXPECT_EQ(r.Count("b click"), 1u);
+
+    // A button wider than any bitmap: its paint is refused, shown once however often the window
+    // paints, and the buttons after it in the paint order still paint.
+    shown.clear();
+    w.Move(away);
+    b->Colors()->SetColor(graphics::clRed);
+    auto* wide = w.Add(0, 45, 40000, 10);
+    b->SetParent(nullptr);
+    b->SetParent(&w.form);  // now painted after the wide one
+    for (int i = 0; i < 3; ++i) {
+        w.W()->repaint();
+    }
+    EXPECT_EQ(shown, std::vector<std::string>{"bitmap size out of range"});
+    EXPECT_EQ(w.Grab().pixel(70, 20) & 0xFFFFFF, 0xFF0000u);  // b's face
+    // Once it paints again, a later failure is shown again.
+    wide->SetWidth(40);
+    w.W()->repaint();
+    wide->SetWidth(40000);
+    w.W()->repaint();
+    EXPECT_EQ(shown.size(), 2u);
+    controls::SetExceptionHandler(previous);
 }

@@ -205,6 +205,7 @@ TEST(ShinePaint, TheGlyphMovesWithThePressAndIsEtchedWhenDisabled) {
     } cases[] = {
         {sbsUp, diDefault, {"fffff", "f##ff", "f##ff", "fffff", "fffff"}},
         {sbsDown, diDefault, {"fffff", "fffff", "ff##f", "ff##f", "fffff"}},
+        {sbsDownActive, diDefault, {"fffff", "fffff", "ff##f", "ff##f", "fffff"}},
         // The mask in the highlight one pixel right and down, in the shadow on top of it.
         {sbsDisabled, diDefault, {"SSSff", "SHSHf", "SSSHf", "fHHHf", "fffff"}},
         {sbsDisabled, diGrayscale, {"fffff", "fggff", "fggff", "fffff", "fffff"}},
@@ -214,6 +215,8 @@ TEST(ShinePaint, TheGlyphMovesWithThePressAndIsEtchedWhenDisabled) {
         auto* b = w.Add(0, 0, 24, 24);
         b->SetUpFrame(false);
         b->SetDownFrame(false);
+        b->SetActiveFrame(false);
+        b->SetActiveImage(aiNormal);
         b->Colors()->SetColor(kUp.face);
         b->PressedColors()->SetColor(kUp.face);
         b->SetDisabledHighlight(dh);

@@ -377,6 +377,69 @@ TEST(ShineButton, GroupMembersReleaseEachOtherAndPlatformSpeedButtons) {
 
 namespace {
 
+// A control that answers the first group notice it hears by flipping a button's AllowAllUp, as
+// user code may.
+class TAnswerer : public controls::TGraphicControl {
+  public:
+    TAnswerer(classes::TComponent* owner, TShineSpeedButton* target)
+        : TGraphicControl(owner), FTarget(target) {}
+    void Dispatch(controls::TMessage& m) override {
+        if (m.Msg == controls::CM_BUTTONPRESSED && !FAnswered) {
+            FAnswered = true;
+            FTarget->SetAllowAllUp(!FTarget->AllowAllUp());
+        }
+        TGraphicControl::Dispatch(m);
+    }
+
+  private:
+    TShineSpeedButton* FTarget;
+    bool FAnswered = false;
+};
+
+}  // namespace
+
+TEST(ShineButton, AGroupNoticeAnsweredByChangingTheButtonLeavesNoProxyBehind) {
+    controls::TWinControl panel(nullptr);
+    auto* a = new TShineSpeedButton(&panel);
+    auto* s = new controls::TSpeedButton(&panel);
+    auto* answerer = new TAnswerer(&panel, a);
+    for (controls::TControl* c :
+         {static_cast<controls::TControl*>(a), static_cast<controls::TControl*>(s),
+          static_cast<controls::TControl*>(answerer)}) {
+        c->SetParent(&panel);
+    }
+    s->SetGroupIndex(1);
+    a->SetGroupIndex(1);  // its notice is answered inside the update
+    EXPECT_TRUE(a->AllowAllUp());
+    EXPECT_TRUE(s->AllowAllUp());
+    a->SetDown(true);
+    EXPECT_TRUE(a->Down());
+    EXPECT_FALSE(s->Down());
+    EXPECT_EQ(panel.ControlCount(), 3);
+    EXPECT_EQ(panel.ComponentCount(), 3);
+}
+
+// A notice's sender is looked at through the object base: one that is no speed button at all
+// (here a font) is passed over by every member of the group.
+TEST(ShineButton, AGroupNoticeFromAnObjectThatIsNoButtonChangesNothing) {
+    controls::TWinControl panel(nullptr);
+    auto* a = new TShineSpeedButton(&panel);
+    auto* s = new controls::TSpeedButton(&panel);
+    a->SetParent(&panel);
+    s->SetParent(&panel);
+    a->SetGroupIndex(1);
+    s->SetGroupIndex(1);
+    a->SetDown(true);
+    graphics::TFont font;
+    controls::TMessage notice{controls::CM_BUTTONPRESSED, 1, controls::ObjectParam(&font), 0};
+    panel.Broadcast(notice);
+    EXPECT_TRUE(a->Down());
+    EXPECT_FALSE(a->AllowAllUp());
+    EXPECT_FALSE(s->AllowAllUp());
+}
+
+namespace {
+
 struct LayoutCase {
     int cw, ch;
     bool glyph;

@@ -1,6 +1,7 @@
 // The hosted parent window on Qt's offscreen platform: painting of graphic controls, mouse
 // routing and capture, enter and leave notices, double clicks, accelerators, notices of the
 // setters, the platform speed button's groups and the timer.
+#include "controls/Exceptions.h"
 #include "controls/Input.h"
 #include "controls/SpeedButton.h"
 #include "controls/Timer.h"
@@ -10,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QTest>
 #include <QWidget>
 
@@ -25,7 +27,7 @@ namespace {
 
 std::vector<std::string> journal;
 
-// Fills its rectangle (or, when not opaque, only its left half) and writes down what reaches it.
+// Fills its rectangle (or, when `half`, only its left half) and writes down what reaches it.
 class TProbe : public TGraphicControl {
   public:
     TProbe(classes::TComponent* owner, std::string name, TColor colour)
@@ -72,10 +74,14 @@ class TProbe : public TGraphicControl {
 
   protected:
     void Paint() override {
+        ++paints;
         Canvas()->Brush()->SetColor(FColour);
-        const bool opaque = ControlStyle() & csOpaque;
-        Canvas()->FillRect({0, 0, opaque ? Width() : Width() / 2, Height()});
+        Canvas()->FillRect({0, 0, half ? Width() / 2 : Width(), Height()});
     }
+
+  public:
+    bool half = false;
+    int paints = 0;
 
   private:
     std::string FTag;
@@ -109,15 +115,61 @@ struct Window : ::testing::Test {
 TEST_F(Window, PaintsItsGraphicControlsInOrderOverItsColour) {
     window.SetColor(graphics::clWhite);
     a->SetBounds(10, 10, 40, 20);
-    a->SetControlStyle(a->ControlStyle() | csOpaque);
     b->SetBounds(30, 10, 30, 20);  // overlaps a, and lies on top of it
-    b->SetControlStyle(b->ControlStyle() & ~csOpaque);
+    b->half = true;
     const QImage image = W()->grab().toImage();
     EXPECT_EQ(image.pixel(5, 5) & 0xFFFFFF, 0xFFFFFFu);
     EXPECT_EQ(image.pixel(15, 15) & 0xFFFFFF, 0xFF0000u);  // a
     EXPECT_EQ(image.pixel(35, 15) & 0xFFFFFF, 0x0000FFu);  // b's painted half over a
     EXPECT_EQ(image.pixel(52, 15) & 0xFFFFFF, 0xFFFFFFu);  // b's unpainted half shows the back
     EXPECT_EQ(image.pixel(47, 15) & 0xFFFFFF, 0xFF0000u);  // ... and a beneath it
+}
+
+TEST_F(Window, RepaintPaintsTheControlsOwnAreaNow) {
+    struct PaintAreas : QObject {
+        std::vector<QRect> areas;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) {
+                areas.push_back(static_cast<QPaintEvent*>(event)->rect());
+            }
+            return false;
+        }
+    } seen;
+    QApplication::processEvents();
+    W()->installEventFilter(&seen);
+    const int aPaints = a->paints;
+    b->Repaint();
+    EXPECT_EQ(seen.areas, std::vector<QRect>{QRect(50, 10, 30, 20)});
+    EXPECT_EQ(a->paints, aPaints);  // a lies elsewhere
+    W()->removeEventFilter(&seen);
+}
+
+// A tick is an event of its own: what its handler throws is handed to the exception handler, and
+// the timer ticks on.
+TEST(Timer, WhatItsHandlerThrowsIsShownAndItTicksOn) {
+    std::vector<std::string> shown;
+    const TExceptionHandler previous =
+        SetExceptionHandler([&](const std::string& message) { shown.push_back(message); });
+    struct Thrower {
+        int ticks = 0;
+        void Fail(classes::TObject*) {
+            ++ticks;
+            throw std::runtime_error("handler " + std::to_string(ticks));
+        }
+    } thrower;
+    TTimer timer(nullptr);
+    timer.SetInterval(5);
+    timer.SetOnTimer(classes::TNotifyEvent::Bind<&Thrower::Fail>(&thrower));
+    QElapsedTimer clock;
+    clock.start();
+    while (thrower.ticks < 2 && clock.elapsed() < 2000) {
+        QTest::qWait(10);
+    }
+    timer.SetEnabled(false);
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_EQ(shown[0], "handler 1");
+    EXPECT_EQ(shown[1], "handler 2");
+    SetExceptionHandler(previous);
 }
 
 TEST_F(Window, RoutesTheMouseToTheCapturingControlAndReleasesTheCaptureBeforeMouseUp) {

@@ -197,6 +197,70 @@ TEST_F(Document, ASaveThatDoesNotHappenKeepsTheTextWhateverAskedForIt) {
     EXPECT_TRUE(std::filesystem::is_directory(dir / "folder.txt"));
 }
 
+// One gate asks before New, Open, a drop and a close; each command takes the answers its own way:
+// Yes saves (with Save As, a close with Save) and goes on, No goes on, Cancel keeps everything
+// (for a drop: passes that file over).
+TEST_F(Document, EachCommandTakesEachAnswerOfTheChangesQuestion) {
+    const std::string other = dir.WriteFile("other.txt", "other\n");
+    const std::string saved = dir / "saved.txt";
+    const struct {
+        const char* what;
+        std::deque<QString> filesAfterYes;  // the Save dialog's answer first, when one is shown
+        std::deque<QString> filesAfterNo;
+        std::string savedTo;  // where Yes writes
+        std::function<void(Window&)> run;
+        std::function<bool(Window&)> wentOn;
+    } commands[] = {
+        {"New",
+         {Q(saved)},
+         {},
+         saved,
+         [](Window& w) { w->N3Click(); },
+         [](Window& w) { return w->Memo1->toPlainText().isEmpty(); }},
+        {"Open",
+         {Q(saved), Q(other)},
+         {Q(other)},
+         saved,
+         [](Window& w) { w->Open1Click(); },
+         [](Window& w) { return w->Memo1->toPlainText() == "other\n"; }},
+        {"drop",
+         {Q(saved)},
+         {},
+         saved,
+         [&](Window& w) { w->WMDropFiles({Q(other)}); },
+         [](Window& w) { return w->Memo1->toPlainText() == "other\n"; }},
+        {"close",
+         {},
+         {},
+         dir / "named.txt",
+         [](Window& w) { w->close(); },
+         [](Window& w) { return !w->isVisible(); }},
+    };
+    for (const auto& command : commands) {
+        for (const Answer answer : {Answer::Yes, Answer::No, Answer::Cancel}) {
+            SCOPED_TRACE(std::string(command.what) + " " + std::to_string(int(answer)));
+            std::filesystem::remove(saved);
+            const std::string named = dir.WriteFile("named.txt", "named\n");
+            Window w({Q(named)});
+            w->show();
+            TypeAtEnd(w, "+");
+            w.dialogs.script.answers = {answer};
+            w.dialogs.files = answer == Answer::Yes  ? command.filesAfterYes
+                              : answer == Answer::No ? command.filesAfterNo
+                                                     : std::deque<QString>{};
+            command.run(w);
+            EXPECT_EQ(w.dialogs.script.questions, std::vector{ChangesQuestion(Q(named))});
+            EXPECT_EQ(command.wentOn(w), answer != Answer::Cancel);
+            if (answer == Answer::Cancel) {
+                EXPECT_EQ(w->Memo1->toPlainText(), "named\n+");
+                EXPECT_TRUE(w->Memo1->isModified());
+            }
+            const bool wrote = answer == Answer::Yes;
+            EXPECT_EQ(ReadFile(command.savedTo) == "named\n+", wrote);
+        }
+    }
+}
+
 TEST_F(Document, YesSavesFirstThenTheCommandGoesOn) {
     const std::string saved = dir / "saved.txt";
     const std::string other = dir.WriteFile("other.txt", "other\n");

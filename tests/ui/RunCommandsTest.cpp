@@ -6,12 +6,18 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDragEnterEvent>
+#include <QMenuBar>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
+#include <QToolButton>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -131,4 +137,59 @@ TEST(CreationRun, EscStopsTheRunAfterALineAndTheEditorTakesNoInputMeanwhile) {
     }
     EXPECT_EQ(made + unprocessed, 20000);
     EXPECT_EQ(window->ProgressBar1->value(), 0);
+}
+
+// The run goes on its own thread; the window's thread asks every question and takes no input but
+// Esc and a close meanwhile: a menu shortcut, a tool button and a drop do nothing, a close asks
+// whether to stop (No here) and leaves the window open.
+TEST(CreationRun, TheWindowTakesOnlyEscAndCloseWhileTheRunAsksOnItsThread) {
+    TempDir dest;
+    TempDir dropped;
+    const std::string list = dropped.WriteFile("other.txt", "other\n");
+    Window window;
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.form.get()));
+    QString text;
+    for (int i = 0; i < 5000; ++i) {
+        text += QStringLiteral("f%1\n").arg(i);
+    }
+    SetText(*window->Memo1, text);
+    window.dialogs.script.folders.push_back(dest.Path().string());
+    window.dialogs.script.answers = {Answer::No, Answer::No};  // do not stop; do not open
+    std::vector<bool> onWindowThread;
+    window.dialogs.whileAsking = [&] {
+        onWindowThread.push_back(QThread::currentThread() ==
+                                 QCoreApplication::instance()->thread());
+    };
+    bool closedDuringRun = true;
+    QTimer::singleShot(0, [&] {
+        QTest::keyClick(window.form.get(), Qt::Key_N, Qt::ControlModifier);  // New
+        window->ToolButton2->click();                                        // New
+        QTest::mouseClick(window->ToolButton10, Qt::LeftButton);             // sort
+        // A drag is not let in.
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(QString::fromStdString(list))});
+        QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(window.form.get(), &enter);
+        EXPECT_FALSE(enter.isAccepted());
+        closedDuringRun = window->close();
+    });
+    window->BitBtn1->click();
+    EXPECT_FALSE(closedDuringRun);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->Memo1->toPlainText(), text);
+    EXPECT_EQ(
+        window.dialogs.script.questions,
+        (std::vector<std::string>{"フォルダの作成を中止しますか？",
+                                  "処理が終了しました。\n作成したフォルダを今すぐ参照しますか？"}));
+    EXPECT_EQ(onWindowThread, std::vector<bool>(2, true));
+    int made = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dest.Path())) {
+        made += entry.is_directory() ? 1 : 0;
+    }
+    EXPECT_EQ(made, 5000);
+    // Afterwards the window takes input again, and the editor has the focus back.
+    EXPECT_TRUE(window->Memo1->isEnabled());
+    EXPECT_TRUE(window->menuBar()->isEnabled());
+    EXPECT_TRUE(window->BitBtn1->isEnabled());
 }
