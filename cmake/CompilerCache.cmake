@@ -6,14 +6,13 @@ option(VERZANO_CCACHE "Compile through ccache when it is installed" ON)
 find_program(VERZANO_CCACHE_PROGRAM ccache)
 cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH verzano_repository)
 if(VERZANO_CCACHE AND VERZANO_CCACHE_PROGRAM AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
-    # Qt's test library defines QT_TESTCASE_SOURCEDIR and QT_TESTCASE_BUILDDIR as absolute paths
-    # for QTEST_MAIN and QFINDTESTDATA, which no test here uses; hashed, they would tie each object
-    # to the folder it was built in.
     set(CMAKE_CXX_COMPILER_LAUNCHER
         ${CMAKE_COMMAND} -E env
         CCACHE_BASEDIR=${verzano_repository}
         CCACHE_NOHASHDIR=1
+        # Objects cached while Qt's test definitions were hashed differently (precompiled headers
+        # that still hold them) must never meet the build of today: a namespace of its own.
+        CCACHE_NAMESPACE=verzano-2
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-        "CCACHE_IGNOREOPTIONS=-DQT_TESTCASE_SOURCEDIR=* -DQT_TESTCASE_BUILDDIR=*"
         ${VERZANO_CCACHE_PROGRAM})
 endif()
