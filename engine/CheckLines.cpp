@@ -3,6 +3,7 @@
 #include "CreateFolders.h"
 #include "LookAlikes.h"
 #include "Messages.h"
+#include "ProbeAhead.h"
 
 #include "rtl/PathProbe.h"
 #include "rtl/Paths.h"
@@ -185,14 +186,15 @@ using PathTable = std::pmr::unordered_map<std::pmr::string, Value, PathHash, Pat
 // place is the folder, and what the run makes there it makes once.
 class Checker {
   public:
-    Checker(const std::string& destination, int lineCount)
+    Checker(const std::string& destination, const FolderList& lines)
         : destination_(rtl::ExcludeTrailingBackslash(destination)),
           base_(destination_.empty() ? "/" : destination_),
+          ahead_(lines, base_),
           levels_(&arena_),
           places_(&arena_),
           spellings_(&arena_),
           refusedFirst_(&arena_) {
-        const auto expected = static_cast<std::size_t>(lineCount) * 2;
+        const auto expected = static_cast<std::size_t>(lines.Count()) * 2;
         levels_.reserve(expected);
         places_.reserve(expected);
         spellings_.reserve(expected);
@@ -247,6 +249,7 @@ class Checker {
 
     std::string destination_;
     rtl::TProbeBase base_;
+    const ProbeAhead ahead_;
     int destinationCreatable_ = -1;
     // Every level met, with all the levels above it, which passed (folders, or made by the run).
     std::pmr::monotonic_buffer_resource arena_;
@@ -304,7 +307,8 @@ Checker::Level& Checker::Meet(std::string_view key, Level* parent, int lineNumbe
     // Beneath a missing level nothing can be there: only the others are looked at.
     if (!parent || parent->place->kind != Kind::Missing) {
         probePath_.assign(key);
-        probe = base_.Probe(probePath_);
+        const rtl::EntryProbe* seen = ahead_.Find(key);
+        probe = seen ? *seen : base_.Probe(probePath_);
         switch (probe.kind) {
             case rtl::EntryKind::Folder:
             case rtl::EntryKind::LinkToFolder:
@@ -485,7 +489,7 @@ CheckResult CheckLines(const FolderList& lines, const std::string& destination,
                        ListEncoding listEncoding) {
     CheckResult result;
     result.lines.reserve(static_cast<std::size_t>(lines.Count()));
-    Checker checker(destination, lines.Count());
+    Checker checker(destination, lines);
     for (int i = 0; i < lines.Count(); ++i) {
         const std::string_view line = lines.Line(i);
         if (line.empty()) {

@@ -1,24 +1,12 @@
 #include "CreateFolders.h"
 
+#include "FolderMaker.h"
 #include "Messages.h"
 #include "RunJournal.h"
 
 #include "rtl/Paths.h"
 
 namespace verzano {
-
-namespace {
-
-std::string Beneath(const std::string& destination, const std::string& relative) {
-    return destination + rtl::PathDelim + relative;
-}
-
-// The system takes a path only up to its first NUL: the name is refused rather than cut short.
-bool HoldsNul(std::string_view line) {
-    return line.find('\0') != std::string_view::npos;
-}
-
-}  // namespace
 
 std::optional<std::string> ResolveLine(std::string_view line) {
     std::vector<std::string_view> levels;
@@ -77,27 +65,17 @@ CreationResult CreateFolders(const FolderList& lines, Host& host, const std::str
 
     host.SetProgressPosition(0);
     host.SetProgressMax(lines.Count());
-    for (int i = 0; i < lines.Count(); ++i) {
-        const std::string_view line = lines.Line(i);
-        if (line.empty()) {
-            continue;
+    FolderMaker maker(result.destination, note);
+    for (int next = 0; next < lines.Count();) {
+        const int done = maker.Step(lines, next, result.failures);
+        if (done == next) {
+            break;  // only empty lines were left
         }
-        const std::optional<std::string> relative = ResolveLine(line);
-        if (HoldsNul(line)) {
-            result.failures.push_back({i + 1, std::string(line), FailureReason::InvalidName, {}});
-        } else if (!relative) {
-            result.failures.push_back(
-                {i + 1, std::string(line), FailureReason::OutsideDestination, {}});
-        } else {
-            std::error_code error;
-            if (!rtl::ForceDirectories(Beneath(result.destination, *relative), &error, note)) {
-                result.failures.push_back({i + 1, std::string(line), ReasonFor(error), error});
-            }
-        }
-        host.SetProgressPosition(i + 1);
+        next = done;
+        host.SetProgressPosition(next);
         if (host.StopRequested()) {
             result.stopped = true;
-            for (int rest = i + 1; rest < lines.Count(); ++rest) {
+            for (int rest = next; rest < lines.Count(); ++rest) {
                 result.unprocessed += lines.Line(rest).empty() ? 0 : 1;
             }
             break;

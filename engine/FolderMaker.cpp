@@ -1,0 +1,135 @@
+#include "FolderMaker.h"
+
+#include "CreateFolders.h"
+#include "FolderLevels.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace verzano {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Lines timed one by one before the run decides how wide to go; the median, so that the odd
+// slow call (the journal's sync, a busy disk) does not decide alone.
+constexpr std::size_t kProbeLines = 31;
+// A batch grows while it takes less than this and shrinks when it takes twice as long, so that
+// a stop and the progress bar are never far behind.
+constexpr Clock::duration kBatchTime = std::chrono::milliseconds(250);
+constexpr int kMinBatch = 64;
+constexpr int kMaxBatch = 4096;
+
+// The system takes a path only up to its first NUL: the name is refused rather than cut short.
+bool HoldsNul(std::string_view line) {
+    return line.find('\0') != std::string_view::npos;
+}
+
+// Why a line is refused before any call, if it is.
+std::optional<FailureReason> Refusal(std::string_view line,
+                                     const std::optional<std::string>& relative) {
+    if (HoldsNul(line)) {
+        return FailureReason::InvalidName;
+    }
+    if (!relative) {
+        return FailureReason::OutsideDestination;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+FolderMaker::FolderMaker(std::string destination, rtl::MadeNote made)
+    : destination_(std::move(destination)), made_(std::move(made)), choice_(ConfiguredWorkers()) {
+    if (!choice_.measure && choice_.workers > 1) {
+        pool_ = std::make_unique<WorkerPool>(choice_.workers);
+    }
+}
+
+FolderMaker::~FolderMaker() = default;
+
+int FolderMaker::Step(const FolderList& lines, int first, std::vector<LineFailure>& failures) {
+    while (first < lines.Count() && lines.Line(first).empty()) {
+        ++first;
+    }
+    if (first == lines.Count()) {
+        return first;
+    }
+    return pool_ ? Batch(lines, first, failures) : OneLine(lines, first, failures);
+}
+
+int FolderMaker::OneLine(const FolderList& lines, int index, std::vector<LineFailure>& failures) {
+    const std::string_view line = lines.Line(index);
+    const std::optional<std::string> relative = ResolveLine(line);
+    if (const std::optional<FailureReason> refused = Refusal(line, relative)) {
+        failures.push_back({index + 1, std::string(line), *refused, {}});
+        return index + 1;
+    }
+    const Clock::time_point start = Clock::now();
+    std::error_code error;
+    if (!rtl::ForceDirectories(destination_ + rtl::PathDelim + *relative, &error, made_)) {
+        failures.push_back({index + 1, std::string(line), ReasonFor(error), error});
+    }
+    Measure(Clock::now() - start);
+    return index + 1;
+}
+
+void FolderMaker::Measure(Clock::duration took) {
+    if (!choice_.measure || samples_.size() >= kProbeLines) {
+        return;
+    }
+    samples_.push_back(took);
+    if (samples_.size() == kProbeLines) {
+        std::nth_element(samples_.begin(), samples_.begin() + kProbeLines / 2, samples_.end());
+        if (samples_[kProbeLines / 2] >= kSlowCall) {
+            pool_ = std::make_unique<WorkerPool>(kShareWorkers);
+        }
+    }
+}
+
+int FolderMaker::Batch(const FolderList& lines, int first, std::vector<LineFailure>& failures) {
+    struct Pending {
+        int index;
+        int relative;  // into `relatives`; -1 when refused
+        FailureReason refused;
+    };
+    std::vector<Pending> pending;
+    std::vector<std::string> relatives;
+    int next = first;
+    for (; next < lines.Count() && static_cast<int>(pending.size()) < batchLines_; ++next) {
+        const std::string_view line = lines.Line(next);
+        if (line.empty()) {
+            continue;
+        }
+        std::optional<std::string> relative = ResolveLine(line);
+        if (const std::optional<FailureReason> refused = Refusal(line, relative)) {
+            pending.push_back({next, -1, *refused});
+        } else {
+            pending.push_back({next, static_cast<int>(relatives.size()), {}});
+            relatives.push_back(std::move(*relative));
+        }
+    }
+
+    const Clock::time_point start = Clock::now();
+    const std::vector<std::error_code> errors =
+        MakeFolderLevels(destination_, relatives, *pool_, made_);
+    const Clock::duration took = Clock::now() - start;
+    if (took < kBatchTime) {
+        batchLines_ = std::min(batchLines_ * 2, kMaxBatch);
+    } else if (took > 2 * kBatchTime) {
+        batchLines_ = std::max(batchLines_ / 2, kMinBatch);
+    }
+
+    for (const Pending& p : pending) {
+        const std::string_view line = lines.Line(p.index);
+        if (p.relative < 0) {
+            failures.push_back({p.index + 1, std::string(line), p.refused, {}});
+        } else if (const std::error_code& error = errors[p.relative]) {
+            failures.push_back({p.index + 1, std::string(line), ReasonFor(error), error});
+        }
+    }
+    return next;
+}
+
+}  // namespace verzano
