@@ -6,6 +6,8 @@ pkg_check_modules(FUSE3 IMPORTED_TARGET fuse3)
 if(FUSE3_FOUND)
     verzano_add_executable(slow_share ${CMAKE_CURRENT_LIST_DIR}/slow_share.cpp)
     target_link_libraries(slow_share PRIVATE PkgConfig::FUSE3)
+    # Beside the other benchmarks, whichever folder's list defined it.
+    set_target_properties(slow_share PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench)
     set(SLOW_SHARE_FOUND TRUE)
 else()
     message(WARNING "libfuse3 (libfuse3-dev) is missing: slow_share, bench/share.sh and the tests "

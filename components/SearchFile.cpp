@@ -6,13 +6,18 @@
 #include "rtl/FileTime.h"
 #include "rtl/FullPath.h"
 #include "rtl/Strings.h"
+#include "rtl/WorkerPool.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 
 namespace components {
 
 namespace {
+
+// Folders whose listing times decide whether a walk reads many folders at once.
+constexpr std::size_t kProbeFolders = 15;
 
 struct FindCloser {
     void operator()(rtl::THandle handle) const { rtl::FindClose(handle); }
@@ -117,13 +122,27 @@ bool TSearchDir::Search() {
     const SearchingGuard guard{FSearching};
     FPendingDirs.clear();
     FEnteredDirs.clear();
+    FListingTimes.clear();
+    const rtl::WorkerChoice choice = rtl::ConfiguredWorkers();
+    // A finder's walk keeps what it reads for the finder, and reads one folder at a time.
+    bool measuring = !FKept && choice.measure;
+    bool wide = !FKept && !choice.measure && choice.workers > 1;
     bool Continue = true;
     try {
         ReportBase(base, attributes & rtl::faDirectory, Continue);
-        while (!FPendingDirs.empty()) {
+        while (!FPendingDirs.empty() && !wide) {
             TPendingDir folder = std::move(FPendingDirs.front());
             FPendingDirs.pop_front();
+            const auto start = std::chrono::steady_clock::now();
+            FReported = 0;
             ListFolder(std::move(folder), Continue);
+            if (measuring) {
+                wide = Slow(std::chrono::steady_clock::now() - start, FReported);
+                measuring = !wide && FListingTimes.size() < kProbeFolders;
+            }
+        }
+        if (wide) {
+            WalkWide(choice.measure ? rtl::kShareWorkers : choice.workers, Continue);
         }
     } catch (const rtl::EAbort&) {
         return false;
@@ -185,21 +204,95 @@ void TSearchDir::ListFolder(TPendingDir pending, bool& Continue) {
             continue;
         }
         name.assign(folder).append(entry.FileName());
-        bool IgnoreSubDir = false;
-        FillSearchFileData(entry, data);
-        DoFind(name, data, IgnoreSubDir, Continue);
-        if (!Continue) {
-            rtl::Abort();
-        }
-        if (!IgnoreSubDir && !entry.IsSymbolicLink()) {
-            Enqueue(name, &entry);
-        }
+        ReportSubDir(name, entry, data, Continue);
     } while (rtl::FindNextFile(handle.get(), entry, &error));
     if (error) {
         FUnlistedDirs.push_back(folder.substr(0, reportedLength));
     } else if (FKept && stamp) {
         folder.resize(reportedLength);
         FKept->push_back({std::move(folder), *stamp, std::move(matches)});
+    }
+}
+
+bool TSearchDir::Slow(std::chrono::steady_clock::duration took, std::size_t reports) {
+    // Each sub-folder reported cost a look of its own: the time per call decides.
+    FListingTimes.push_back(took / static_cast<long>(2 + reports));
+    if (FListingTimes.size() < kProbeFolders) {
+        return false;
+    }
+    const auto middle = FListingTimes.begin() + kProbeFolders / 2;
+    std::nth_element(FListingTimes.begin(), middle, FListingTimes.end());
+    return *middle >= rtl::kSlowCall;
+}
+
+void TSearchDir::WalkWide(int workers, bool& Continue) {
+    rtl::WorkerPool pool(workers);
+    std::vector<TReadAhead> listings;
+    std::vector<std::string> paths;
+    while (!FPendingDirs.empty()) {
+        // The folders at the queue's front are read together; the folders they hold go to its
+        // back, so the walk reports in the same order as one read at a time.
+        const std::size_t count =
+            std::min(FPendingDirs.size(), static_cast<std::size_t>(workers) * 8);
+        listings.assign(count, {});
+        paths.resize(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            paths[i] = FPendingDirs[i].Path;
+            AppendDelimiter(paths[i]);
+        }
+        pool.ForEach(count, [&](std::size_t i) {
+            TReadAhead& listing = listings[i];
+            rtl::TFindData entry;
+            const FindHandle handle(rtl::FindFirstFile(paths[i] + "*.*", entry, &listing.Error));
+            if (!handle) {
+                return;
+            }
+            listing.Opened = true;
+            do {
+                if (IsSubDir(entry)) {
+                    entry.Attributes();  // examined now, while its folder is open
+                    listing.SubDirs.push_back(entry);
+                }
+            } while (rtl::FindNextFile(handle.get(), entry, &listing.Error));
+        });
+        for (std::size_t i = 0; i < count; ++i) {
+            TPendingDir folder = std::move(FPendingDirs.front());
+            FPendingDirs.pop_front();
+            ListReadAhead(std::move(folder), listings[i], Continue);
+        }
+    }
+}
+
+void TSearchDir::ListReadAhead(TPendingDir pending, TReadAhead& listing, bool& Continue) {
+    std::string& folder = pending.Path;
+    const std::size_t reportedLength = folder.size();
+    AppendDelimiter(folder);
+    if (!listing.Opened) {
+        FUnlistedDirs.push_back(folder.substr(0, reportedLength));
+        return;
+    }
+    TSearchFileData data;
+    std::string name;
+    for (const rtl::TFindData& entry : listing.SubDirs) {
+        name.assign(folder).append(entry.FileName());
+        ReportSubDir(name, entry, data, Continue);
+    }
+    if (listing.Error) {
+        FUnlistedDirs.push_back(folder.substr(0, reportedLength));
+    }
+}
+
+void TSearchDir::ReportSubDir(const std::string& name, const rtl::TFindData& entry,
+                              TSearchFileData& data, bool& Continue) {
+    bool IgnoreSubDir = false;
+    FillSearchFileData(entry, data);
+    DoFind(name, data, IgnoreSubDir, Continue);
+    ++FReported;
+    if (!Continue) {
+        rtl::Abort();
+    }
+    if (!IgnoreSubDir && !entry.IsSymbolicLink()) {
+        Enqueue(name, &entry);
     }
 }
 

@@ -13,10 +13,12 @@
 
 #include <QSet>
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace components {
@@ -109,8 +111,24 @@ class TSearchDir : public classes::TComponent {
         std::optional<rtl::TFolderStamp> Stamp;
     };
 
+    // A folder's sub-folders read ahead of their turn, each examined while the folder was open.
+    struct TReadAhead {
+        bool Opened = false;
+        std::error_code Error;
+        std::vector<rtl::TFindData> SubDirs;
+    };
+
     void ReportBase(const std::string& base, bool isDirectory, bool& Continue);
     void ListFolder(TPendingDir folder, bool& Continue);
+    // ListFolder for a folder whose listing was read ahead.
+    void ListReadAhead(TPendingDir folder, TReadAhead& listing, bool& Continue);
+    void ReportSubDir(const std::string& name, const rtl::TFindData& entry, TSearchFileData& data,
+                      bool& Continue);
+    // Whether listings are slow enough (a file server) to be read many at once, from the time
+    // the first folders took; `reports` is the number of sub-folders a listing reported.
+    bool Slow(std::chrono::steady_clock::duration took, std::size_t reports);
+    // The rest of the walk, the folders at the queue's front read `workers` at a time.
+    void WalkWide(int workers, bool& Continue);
     void Enqueue(const std::string& folder, const rtl::TFindData* entry);
 
     // The walk of a finder keeps, of each folder it reads to the end while its stamp proves the
@@ -128,6 +146,8 @@ class TSearchDir : public classes::TComponent {
     bool FSearching = false;
     std::vector<std::string> FUnlistedDirs;
     QSet<rtl::TFileId> FEnteredDirs;  // entered or queued to be, in this walk
+    std::vector<std::chrono::steady_clock::duration> FListingTimes;  // of the first folders
+    std::size_t FReported = 0;  // sub-folders the last listing reported
 };
 
 // Reports the entries of `Directory` whose names match `SearchName` (every entry when empty; the

@@ -6,6 +6,8 @@
 
 #include "rtl/Paths.h"
 
+#include <mutex>
+
 namespace verzano {
 
 std::optional<std::string> ResolveLine(std::string_view line) {
@@ -49,10 +51,15 @@ CreationResult CreateFolders(const FolderList& lines, Host& host, const std::str
         journal = RunJournal::Start(journalFolder, result.destination, result.journalError);
         result.journal = journal ? journal->Number() : 0;
     }
-    const rtl::MadeNote note = [&journal, &host](const std::string& folder) {
+    // Told from the workers of a wide run at once: the folder's identity is looked up by each
+    // (a round trip on a share), what is told and written goes one at a time.
+    std::mutex noting;
+    const rtl::MadeNote note = [&journal, &host, &noting](const std::string& folder) {
+        const std::optional<std::string> entry = journal ? journal->Entry(folder) : std::nullopt;
+        const std::lock_guard lock(noting);
         host.FolderMade(folder);
-        if (journal) {
-            journal->Record(folder);
+        if (entry) {
+            journal->Append(*entry);
         }
     };
     if (makeDestination && !result.destination.empty() &&
@@ -71,8 +78,12 @@ CreationResult CreateFolders(const FolderList& lines, Host& host, const std::str
         if (done == next) {
             break;  // only empty lines were left
         }
-        next = done;
-        host.SetProgressPosition(next);
+        // The bar moves line by line also after a step that made many.
+        for (; next < done; ++next) {
+            if (!lines.Line(next).empty()) {
+                host.SetProgressPosition(next + 1);
+            }
+        }
         if (host.StopRequested()) {
             result.stopped = true;
             for (int rest = next; rest < lines.Count(); ++rest) {

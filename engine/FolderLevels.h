@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WorkerPool.h"
+#include "rtl/WorkerPool.h"
 
 #include "rtl/Paths.h"
 
@@ -12,14 +12,14 @@ namespace verzano {
 
 // Makes the folders `relatives` (resolved lines, '/'-separated, empty for the destination
 // itself) beneath `destination`, with their missing parents, the way ForceDirectories makes
-// each, but all at once: every folder of a level whose parent is there is made by the pool at
-// the same time, then the next level. A folder two lines share is made once, so two spellings
-// of one path (or two cases of a name on a share that folds case) never race each other into a
-// failure. `made` is told of each folder made, parents before the folders beneath them, from
-// the pool's threads one at a time. Returns one error per path, empty where it is a folder now;
-// a path beneath a level that failed has that level's error, as ForceDirectories reports it.
+// each, but many at once: the pool makes every folder as soon as the folder above it is there. A
+// folder two lines share is made once, so two spellings of one path (or two cases of a name on a
+// share that folds case) never race each other into a failure. `made` is told of each folder made,
+// parents before the folders beneath them, from the pool's threads, several at once. Returns one
+// error per path, empty where it is a folder now; a path beneath a level that failed has that
+// level's error, as ForceDirectories reports it.
 std::vector<std::error_code> MakeFolderLevels(const std::string& destination,
                                               const std::vector<std::string>& relatives,
-                                              WorkerPool& pool, const rtl::MadeNote& made);
+                                              rtl::WorkerPool& pool, const rtl::MadeNote& made);
 
 }  // namespace verzano

@@ -16,10 +16,11 @@ using Clock = std::chrono::steady_clock;
 // slow call (the journal's sync, a busy disk) does not decide alone.
 constexpr std::size_t kProbeLines = 31;
 // A batch grows while it takes less than this and shrinks when it takes twice as long, so that
-// a stop and the progress bar are never far behind.
-constexpr Clock::duration kBatchTime = std::chrono::milliseconds(250);
-constexpr int kMinBatch = 64;
-constexpr int kMaxBatch = 4096;
+// a stop and the progress bar are never far behind; the deepest line of a batch waits a round
+// trip per level, so a batch much smaller than the pool's width wastes it.
+constexpr Clock::duration kBatchTime = std::chrono::milliseconds(500);
+constexpr int kMinBatch = 256;
+constexpr int kMaxBatch = 8192;
 
 // The system takes a path only up to its first NUL: the name is refused rather than cut short.
 bool HoldsNul(std::string_view line) {
@@ -41,22 +42,25 @@ std::optional<FailureReason> Refusal(std::string_view line,
 }  // namespace
 
 FolderMaker::FolderMaker(std::string destination, rtl::MadeNote made)
-    : destination_(std::move(destination)), made_(std::move(made)), choice_(ConfiguredWorkers()) {
+    : destination_(std::move(destination)),
+      made_(std::move(made)),
+      choice_(rtl::ConfiguredWorkers()) {
     if (!choice_.measure && choice_.workers > 1) {
-        pool_ = std::make_unique<WorkerPool>(choice_.workers);
+        pool_ = std::make_unique<rtl::WorkerPool>(choice_.workers);
     }
 }
 
 FolderMaker::~FolderMaker() = default;
 
 int FolderMaker::Step(const FolderList& lines, int first, std::vector<LineFailure>& failures) {
-    while (first < lines.Count() && lines.Line(first).empty()) {
-        ++first;
+    int line = first;
+    while (line < lines.Count() && lines.Line(line).empty()) {
+        ++line;
     }
-    if (first == lines.Count()) {
-        return first;
+    if (line == lines.Count()) {
+        return first;  // only empty lines are left: the run's progress ends at its last line
     }
-    return pool_ ? Batch(lines, first, failures) : OneLine(lines, first, failures);
+    return pool_ ? Batch(lines, line, failures) : OneLine(lines, line, failures);
 }
 
 int FolderMaker::OneLine(const FolderList& lines, int index, std::vector<LineFailure>& failures) {
@@ -82,8 +86,8 @@ void FolderMaker::Measure(Clock::duration took) {
     samples_.push_back(took);
     if (samples_.size() == kProbeLines) {
         std::nth_element(samples_.begin(), samples_.begin() + kProbeLines / 2, samples_.end());
-        if (samples_[kProbeLines / 2] >= kSlowCall) {
-            pool_ = std::make_unique<WorkerPool>(kShareWorkers);
+        if (samples_[kProbeLines / 2] >= rtl::kSlowCall) {
+            pool_ = std::make_unique<rtl::WorkerPool>(rtl::kShareWorkers);
         }
     }
 }
@@ -96,17 +100,18 @@ int FolderMaker::Batch(const FolderList& lines, int first, std::vector<LineFailu
     };
     std::vector<Pending> pending;
     std::vector<std::string> relatives;
-    int next = first;
-    for (; next < lines.Count() && static_cast<int>(pending.size()) < batchLines_; ++next) {
-        const std::string_view line = lines.Line(next);
+    int next = first;  // after the last non-empty line of the batch
+    for (int i = first; i < lines.Count() && static_cast<int>(pending.size()) < batchLines_; ++i) {
+        const std::string_view line = lines.Line(i);
         if (line.empty()) {
             continue;
         }
+        next = i + 1;
         std::optional<std::string> relative = ResolveLine(line);
         if (const std::optional<FailureReason> refused = Refusal(line, relative)) {
-            pending.push_back({next, -1, *refused});
+            pending.push_back({i, -1, *refused});
         } else {
-            pending.push_back({next, static_cast<int>(relatives.size()), {}});
+            pending.push_back({i, static_cast<int>(relatives.size()), {}});
             relatives.push_back(std::move(*relative));
         }
     }

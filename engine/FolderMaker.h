@@ -2,7 +2,7 @@
 
 #include "CreationFailures.h"
 #include "FolderList.h"
-#include "WorkerPool.h"
+#include "rtl/WorkerPool.h"
 
 #include "rtl/Paths.h"
 
@@ -24,8 +24,8 @@ class FolderMaker {
     ~FolderMaker();
 
     // Makes the lines from `first` on, up to the end of one step, and appends the lines that
-    // failed to `failures`. Returns the index after the last line done; at least one non-empty
-    // line is done unless none is left.
+    // failed to `failures`. Returns the index after the last line done, at least one non-empty
+    // line; `first` when only empty lines are left.
     int Step(const FolderList& lines, int first, std::vector<LineFailure>& failures);
 
   private:
@@ -35,10 +35,10 @@ class FolderMaker {
 
     std::string destination_;
     rtl::MadeNote made_;
-    WorkerChoice choice_;
-    std::unique_ptr<WorkerPool> pool_;  // once the run goes wide
+    rtl::WorkerChoice choice_;
+    std::unique_ptr<rtl::WorkerPool> pool_;  // once the run goes wide
     std::vector<std::chrono::steady_clock::duration> samples_;
-    int batchLines_ = 64;
+    int batchLines_ = 256;
 };
 
 }  // namespace verzano

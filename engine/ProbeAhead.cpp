@@ -1,7 +1,7 @@
 #include "ProbeAhead.h"
 
 #include "CreateFolders.h"
-#include "WorkerPool.h"
+#include "rtl/WorkerPool.h"
 
 #include <algorithm>
 #include <chrono>
@@ -11,21 +11,28 @@ namespace verzano {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr std::size_t kProbeLines = 31;
+constexpr std::size_t kProbeLooks = 31;
 
 }  // namespace
 
 ProbeAhead::ProbeAhead(const FolderList& lines, const rtl::TProbeBase& base) {
-    const WorkerChoice choice = ConfiguredWorkers();
+    const rtl::WorkerChoice choice = rtl::ConfiguredWorkers();
     if (!choice.measure && choice.workers < 2) {
         return;
     }
     if (!choice.measure || Slow(lines, base)) {
-        LookAtAll(lines, base, choice.measure ? kShareWorkers : choice.workers);
+        LookAtAll(lines, base, choice.measure ? rtl::kShareWorkers : choice.workers);
+    } else {
+        // Where looks are fast, the check looking again costs less than finding them here.
+        index_.clear();
+        looks_.clear();
     }
 }
 
 const rtl::EntryProbe* ProbeAhead::Find(std::string_view relative) const {
+    if (looks_.empty()) {
+        return nullptr;
+    }
     const auto found = index_.find(relative);
     return found != index_.end() && looks_[found->second].taken ? &looks_[found->second].probe
                                                                 : nullptr;
@@ -33,26 +40,40 @@ const rtl::EntryProbe* ProbeAhead::Find(std::string_view relative) const {
 
 bool ProbeAhead::Slow(const FolderList& lines, const rtl::TProbeBase& base) {
     std::vector<Clock::duration> samples;
-    for (int i = 0; i < lines.Count() && samples.size() < kProbeLines; ++i) {
-        const std::optional<std::string> relative = ResolveLine(lines.Line(i));
+    for (int i = 0; i < lines.Count() && samples.size() < kProbeLooks; ++i) {
+        const std::string_view line = lines.Line(i);
+        if (line.find('\0') != std::string_view::npos) {
+            continue;  // refused before any look
+        }
+        const std::optional<std::string> relative = ResolveLine(line);
         if (!relative || relative->empty()) {
             continue;
         }
-        const std::string top = relative->substr(0, relative->find('/'));
-        if (index_.contains(top)) {
-            continue;
+        // The line's levels from the top, as far as they are folders.
+        int parent = -1;
+        for (std::size_t end = 0; samples.size() < kProbeLooks; ++end) {
+            end = std::min(relative->find('/', end), relative->size());
+            const auto [it, added] =
+                index_.try_emplace(relative->substr(0, end), static_cast<int>(looks_.size()));
+            if (added) {
+                const Clock::time_point start = Clock::now();
+                const rtl::EntryProbe probe = base.Probe(it->first);
+                samples.push_back(Clock::now() - start);
+                looks_.push_back({&it->first, parent, probe, true});
+            }
+            const rtl::EntryKind kind = looks_[it->second].probe.kind;
+            parent = it->second;
+            if (end == relative->size() ||
+                (kind != rtl::EntryKind::Folder && kind != rtl::EntryKind::LinkToFolder)) {
+                break;
+            }
         }
-        const Clock::time_point start = Clock::now();
-        const rtl::EntryProbe probe = base.Probe(top);
-        samples.push_back(Clock::now() - start);
-        const auto it = index_.emplace(top, static_cast<int>(looks_.size())).first;
-        looks_.push_back({&it->first, -1, probe, true});
     }
-    if (samples.size() < kProbeLines) {
+    if (samples.size() < kProbeLooks) {
         return false;  // a short list: the check is quick anyway
     }
-    std::nth_element(samples.begin(), samples.begin() + kProbeLines / 2, samples.end());
-    return samples[kProbeLines / 2] >= kSlowCall;
+    std::nth_element(samples.begin(), samples.begin() + kProbeLooks / 2, samples.end());
+    return samples[kProbeLooks / 2] >= rtl::kSlowCall;
 }
 
 void ProbeAhead::LookAtAll(const FolderList& lines, const rtl::TProbeBase& base, int workers) {
@@ -82,7 +103,7 @@ void ProbeAhead::LookAtAll(const FolderList& lines, const rtl::TProbeBase& base,
             }
         }
     }
-    WorkerPool pool(workers);
+    rtl::WorkerPool pool(workers);
     for (const std::vector<int>& level : levels) {
         pool.ForEach(level.size(), [&](std::size_t i) {
             Look& look = looks_[level[i]];

@@ -1,7 +1,7 @@
 #include "UndoRun.h"
 
 #include "Messages.h"
-#include "WorkerPool.h"
+#include "rtl/WorkerPool.h"
 
 #include <algorithm>
 #include <chrono>
@@ -39,7 +39,7 @@ std::vector<rtl::RemoveOutcome> RemoveDeepestFirst(const std::vector<MadeFolder>
     const auto remove = [&](std::size_t i) {
         outcomes[i] = rtl::RemoveFolderIfSame(folders[i].path, folders[i].id, &errors[i]);
     };
-    const WorkerChoice choice = ConfiguredWorkers();
+    const rtl::WorkerChoice choice = rtl::ConfiguredWorkers();
     int workers = choice.measure ? 1 : choice.workers;
     std::size_t left = folders.size();  // those before it are still to go
     std::vector<Clock::duration> samples;
@@ -51,7 +51,7 @@ std::vector<rtl::RemoveOutcome> RemoveDeepestFirst(const std::vector<MadeFolder>
             if (samples.size() == kProbeFolders) {
                 std::nth_element(samples.begin(), samples.begin() + kProbeFolders / 2,
                                  samples.end());
-                workers = samples[kProbeFolders / 2] >= kSlowCall ? kShareWorkers : 1;
+                workers = samples[kProbeFolders / 2] >= rtl::kSlowCall ? rtl::kShareWorkers : 1;
             }
         }
     }
@@ -62,7 +62,7 @@ std::vector<rtl::RemoveOutcome> RemoveDeepestFirst(const std::vector<MadeFolder>
                        std::count(folders[i].path.begin(), folders[i].path.end(), '/'))]
                 .push_back(i);
         }
-        WorkerPool pool(workers);
+        rtl::WorkerPool pool(workers);
         for (const auto& [depth, level] : levels) {
             pool.ForEach(level.size(), [&](std::size_t k) { remove(level[k]); });
         }

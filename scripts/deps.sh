@@ -22,9 +22,12 @@ case "${1:-run}" in
     # The list codec's fuzz target: clang with libFuzzer.
     # The undo tests and the journal's benchmark make small ext2/ext4 file systems (mkfs.ext2,
     # mkfs.ext4) and mount them through a loop device.
+    # The runs on a file server: a slow FUSE share stand-in (libfuse3, fusermount3) for tests
+    # and bench/share.sh, and fd to time the collection against.
     test) packages+=(libgtest-dev libgmock-dev clang-format git xvfb xauth
                      hyperfine strace time python3 clang libclang-rt-14-dev
-                     desktop-file-utils e2fsprogs mount) ;;
+                     desktop-file-utils e2fsprogs mount
+                     libfuse3-dev fuse3 fd-find) ;;
     *) echo "usage: scripts/deps.sh [run|test]" >&2; exit 2 ;;
 esac
 

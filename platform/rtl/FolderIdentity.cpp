@@ -106,13 +106,17 @@ TIdentityBase::TIdentityBase(const std::string& folder)
 
 void TIdentityBase::Open() {
     fd_ = ::open(folder_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    struct statx sx {};
-    if (fd_ < 0 || ::statx(fd_, "", AT_EMPTY_PATH, STATX_TYPE, &sx) != 0 ||
-        HandleOf(fd_, "", AT_EMPTY_PATH, mount_).empty()) {
-        mount_ = -1;
+    if (fd_ < 0) {
         return;
     }
-    device_ = (std::uint64_t{sx.stx_dev_major} << 32) | sx.stx_dev_minor;
+    struct statx sx {};
+    if (::statx(fd_, "", AT_EMPTY_PATH, STATX_TYPE, &sx) != 0 ||
+        HandleOf(fd_, "", AT_EMPTY_PATH, mount_).empty()) {
+        mount_ = -1;
+    } else {
+        device_ = (std::uint64_t{sx.stx_dev_major} << 32) | sx.stx_dev_minor;
+    }
+    open_.store(true, std::memory_order_release);
 }
 
 TIdentityBase::~TIdentityBase() {
@@ -122,8 +126,14 @@ TIdentityBase::~TIdentityBase() {
 }
 
 std::optional<FolderId> TIdentityBase::Of(const std::string& path, std::error_code* error) {
-    if (fd_ < 0) {
-        Open();  // a folder still to be made when this began
+    if (!open_.load(std::memory_order_acquire)) {
+        const std::lock_guard lock(opening_);
+        if (fd_ < 0) {
+            Open();  // a folder still to be made when this began
+        }
+        if (fd_ < 0) {
+            return FolderIdOf(path, error);
+        }
     }
     if (fd_ < 0 || path.size() <= prefix_.size() || !path.starts_with(prefix_)) {
         return FolderIdOf(path, error);

@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -48,7 +49,8 @@ class StoppingHost : public ScriptedHost {
 std::set<std::string> FoldersBeneath(const std::string& root) {
     std::set<std::string> folders;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-        if (entry.is_directory()) {
+        std::error_code loop;
+        if (entry.is_directory(loop) && !entry.is_symlink()) {
             folders.insert(entry.path().lexically_relative(root).string());
         }
     }
@@ -98,7 +100,7 @@ class ParallelCreation : public testing::TestWithParam<Place> {
 
 TEST_P(ParallelCreation, FailuresComeInLineOrderAndTheTreeIsTheSameAsOneAtATime) {
     // Lines of several depths in no order of levels, with a file in the way, lines beneath it,
-    // a climb out of the destination and a NUL, spread over more than one batch.
+    // a climb out of the destination, a NUL and links, spread over more than one batch.
     std::string text;
     for (int i = 0; i < 400; ++i) {
         switch (i % 9) {
@@ -114,6 +116,9 @@ TEST_P(ParallelCreation, FailuresComeInLineOrderAndTheTreeIsTheSameAsOneAtATime)
             case 7:
                 text += std::string("nul\0", 4) + std::to_string(i);
                 break;
+            case 8:
+                text += (i % 2 ? "loop/x/" : "dangling/y/") + std::to_string(i);
+                break;
             default:
                 text += "t" + std::to_string(i % 7) + "\\u" + std::to_string(i);
                 break;
@@ -122,17 +127,20 @@ TEST_P(ParallelCreation, FailuresComeInLineOrderAndTheTreeIsTheSameAsOneAtATime)
     }
     const FolderList lines(text);
     std::vector<std::string> destinations;
-    std::vector<std::vector<std::pair<int, FailureReason>>> failures;
+    std::vector<std::vector<std::tuple<int, FailureReason, int>>> failures;
     for (const std::string workers : {"1", "8", ""}) {
         const std::string destination = Destination("dest" + workers);
         ::mkdir((destination + "/plan").c_str(), 0777);
         ASSERT_TRUE(::close(::creat((destination + "/plan/f").c_str(), 0644)) == 0);
+        // A loop of links and a link to nothing: their own reasons, as one at a time finds them.
+        ASSERT_EQ(::symlink("loop", (destination + "/loop").c_str()), 0);
+        ASSERT_EQ(::symlink("nowhere", (destination + "/dangling").c_str()), 0);
         ScriptedHost host;
         host.answers = {Answer::No};
         const CreationResult result = Run(lines, destination, workers, host);
-        std::vector<std::pair<int, FailureReason>> seen;
+        std::vector<std::tuple<int, FailureReason, int>> seen;
         for (const LineFailure& failure : result.failures) {
-            seen.emplace_back(failure.lineNumber, failure.reason);
+            seen.emplace_back(failure.lineNumber, failure.reason, failure.error.value());
             EXPECT_EQ(failure.line, lines.Line(failure.lineNumber - 1));
         }
         failures.push_back(seen);
@@ -140,14 +148,16 @@ TEST_P(ParallelCreation, FailuresComeInLineOrderAndTheTreeIsTheSameAsOneAtATime)
         EXPECT_EQ(host.positions.back(), 0);
         EXPECT_EQ(host.positionsAtQuestion, std::vector<int>{lines.Count()});
     }
-    ASSERT_EQ(failures[0].size(), 45u + 45u + 44u);
-    EXPECT_EQ(failures[0].front(), std::make_pair(1, FailureReason::FileInTheWay));
-    EXPECT_EQ(failures[0][1], std::make_pair(5, FailureReason::OutsideDestination));
-    EXPECT_EQ(failures[0][2], std::make_pair(9, FailureReason::InvalidName));
+    ASSERT_EQ(failures[0].size(), 45u + 45u + 44u + 44u);
+    EXPECT_EQ(failures[0][0], std::make_tuple(1, FailureReason::FileInTheWay, ENOTDIR));
+    EXPECT_EQ(failures[0][1], std::make_tuple(5, FailureReason::OutsideDestination, 0));
+    EXPECT_EQ(failures[0][2], std::make_tuple(9, FailureReason::InvalidName, 0));
+    EXPECT_EQ(failures[0][3], std::make_tuple(10, FailureReason::FileInTheWay, EEXIST));
+    EXPECT_EQ(failures[0][7], std::make_tuple(19, FailureReason::SystemError, ELOOP));
     EXPECT_EQ(failures[1], failures[0]);
     EXPECT_EQ(failures[2], failures[0]);
     const std::set<std::string> tree = FoldersBeneath(destinations[0]);
-    EXPECT_EQ(tree.size(), 1u + 7u + 44u * 3 + 222u);
+    EXPECT_EQ(tree.size(), 1u + 7u + 44u * 3 + 178u);
     EXPECT_EQ(FoldersBeneath(destinations[1]), tree);
     EXPECT_EQ(FoldersBeneath(destinations[2]), tree);
 }
@@ -162,7 +172,12 @@ TEST_P(ParallelCreation, AStoppedRunsJournalHoldsEveryFolderItMade) {
     const CreationResult result = Run(FolderList(text), destination, "8", host);
 
     ASSERT_TRUE(result.stopped);
-    const int processed = host.positions.at(1);
+    // The progress went line by line up to the last line made, then back to 0.
+    ASSERT_GE(host.positions.size(), 3u);
+    const int processed = host.positions.end()[-2];
+    for (int i = 0; i <= processed; ++i) {
+        EXPECT_EQ(host.positions[static_cast<std::size_t>(i)], i);
+    }
     EXPECT_GT(processed, 1);  // a batch of lines at a time
     EXPECT_LT(processed, 1000);
     EXPECT_EQ(result.unprocessed, 1000 - processed);

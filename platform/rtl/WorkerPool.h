@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-namespace verzano {
+namespace rtl {
 
 // A fixed set of threads that share out the items of one job at a time. On a file server each
 // folder call waits a network round trip; many calls in flight at once hide that wait, so the
@@ -22,6 +22,9 @@ class WorkerPool {
     ~WorkerPool();
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
+
+    // The number of threads, the caller of ForEach counted.
+    int Size() const { return static_cast<int>(threads_.size()) + 1; }
 
     // Calls job(i) for every i below `count`, spread over the threads, and returns once every
     // call has returned. `job` must not throw.
@@ -57,4 +60,4 @@ WorkerChoice ConfiguredWorkers();
 inline constexpr int kShareWorkers = 32;
 inline constexpr std::chrono::microseconds kSlowCall{250};
 
-}  // namespace verzano
+}  // namespace rtl

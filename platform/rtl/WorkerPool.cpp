@@ -1,11 +1,11 @@
-#include "WorkerPool.h"
+#include "rtl/WorkerPool.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <string_view>
 
-namespace verzano {
+namespace rtl {
 
 WorkerPool::WorkerPool(int workers) {
     for (int i = 1; i < workers; ++i) {
@@ -87,4 +87,4 @@ WorkerChoice ConfiguredWorkers() {
     return {.workers = std::min(workers, 256), .measure = false};
 }
 
-}  // namespace verzano
+}  // namespace rtl
