@@ -16,9 +16,6 @@ namespace components {
 
 namespace {
 
-// Folders whose listing times decide whether a walk reads many folders at once.
-constexpr std::size_t kProbeFolders = 15;
-
 struct FindCloser {
     void operator()(rtl::THandle handle) const { rtl::FindClose(handle); }
 };
@@ -138,7 +135,7 @@ bool TSearchDir::Search() {
             ListFolder(std::move(folder), Continue);
             if (measuring) {
                 wide = Slow(std::chrono::steady_clock::now() - start, FReported);
-                measuring = !wide && FListingTimes.size() < kProbeFolders;
+                measuring = !wide && FListingTimes.size() < rtl::kTimedCalls;
             }
         }
         if (wide) {
@@ -217,10 +214,10 @@ void TSearchDir::ListFolder(TPendingDir pending, bool& Continue) {
 bool TSearchDir::Slow(std::chrono::steady_clock::duration took, std::size_t reports) {
     // Each sub-folder reported cost a look of its own: the time per call decides.
     FListingTimes.push_back(took / static_cast<long>(2 + reports));
-    if (FListingTimes.size() < kProbeFolders) {
+    if (FListingTimes.size() < rtl::kTimedCalls) {
         return false;
     }
-    const auto middle = FListingTimes.begin() + kProbeFolders / 2;
+    const auto middle = FListingTimes.begin() + rtl::kTimedCalls / 2;
     std::nth_element(FListingTimes.begin(), middle, FListingTimes.end());
     return *middle >= rtl::kSlowCall;
 }

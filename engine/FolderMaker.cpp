@@ -12,13 +12,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Lines timed one by one before the run decides how wide to go; the median, so that the odd
-// slow call (the journal's sync, a busy disk) does not decide alone.
-constexpr std::size_t kProbeLines = 31;
 // A batch grows while it takes less than this and shrinks when it takes twice as long, so that
-// a stop and the progress bar are never far behind; the deepest line of a batch waits a round
-// trip per level, so a batch much smaller than the pool's width wastes it.
+// a stop and the progress bar are never far behind. Each batch waits for its deepest folders'
+// chain of round trips (a share takes the calls in one folder one after another), so a small
+// batch leaves the pool waiting.
 constexpr Clock::duration kBatchTime = std::chrono::milliseconds(500);
+constexpr int kFirstBatch = 1024;
 constexpr int kMinBatch = 256;
 constexpr int kMaxBatch = 8192;
 
@@ -44,7 +43,8 @@ std::optional<FailureReason> Refusal(std::string_view line,
 FolderMaker::FolderMaker(std::string destination, rtl::MadeNote made)
     : destination_(std::move(destination)),
       made_(std::move(made)),
-      choice_(rtl::ConfiguredWorkers()) {
+      choice_(rtl::ConfiguredWorkers()),
+      batchLines_(kFirstBatch) {
     if (!choice_.measure && choice_.workers > 1) {
         pool_ = std::make_unique<rtl::WorkerPool>(choice_.workers);
     }
@@ -80,13 +80,13 @@ int FolderMaker::OneLine(const FolderList& lines, int index, std::vector<LineFai
 }
 
 void FolderMaker::Measure(Clock::duration took) {
-    if (!choice_.measure || samples_.size() >= kProbeLines) {
+    if (!choice_.measure || samples_.size() >= rtl::kTimedCalls) {
         return;
     }
     samples_.push_back(took);
-    if (samples_.size() == kProbeLines) {
-        std::nth_element(samples_.begin(), samples_.begin() + kProbeLines / 2, samples_.end());
-        if (samples_[kProbeLines / 2] >= rtl::kSlowCall) {
+    if (samples_.size() == rtl::kTimedCalls) {
+        std::nth_element(samples_.begin(), samples_.begin() + rtl::kTimedCalls / 2, samples_.end());
+        if (samples_[rtl::kTimedCalls / 2] >= rtl::kSlowCall) {
             pool_ = std::make_unique<rtl::WorkerPool>(rtl::kShareWorkers);
         }
     }

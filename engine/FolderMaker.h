@@ -38,7 +38,7 @@ class FolderMaker {
     rtl::WorkerChoice choice_;
     std::unique_ptr<rtl::WorkerPool> pool_;  // once the run goes wide
     std::vector<std::chrono::steady_clock::duration> samples_;
-    int batchLines_ = 256;
+    int batchLines_;
 };
 
 }  // namespace verzano

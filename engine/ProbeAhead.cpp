@@ -11,7 +11,6 @@ namespace verzano {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr std::size_t kProbeLooks = 31;
 
 }  // namespace
 
@@ -40,7 +39,7 @@ const rtl::EntryProbe* ProbeAhead::Find(std::string_view relative) const {
 
 bool ProbeAhead::Slow(const FolderList& lines, const rtl::TProbeBase& base) {
     std::vector<Clock::duration> samples;
-    for (int i = 0; i < lines.Count() && samples.size() < kProbeLooks; ++i) {
+    for (int i = 0; i < lines.Count() && samples.size() < rtl::kTimedCalls; ++i) {
         const std::string_view line = lines.Line(i);
         if (line.find('\0') != std::string_view::npos) {
             continue;  // refused before any look
@@ -51,7 +50,7 @@ bool ProbeAhead::Slow(const FolderList& lines, const rtl::TProbeBase& base) {
         }
         // The line's levels from the top, as far as they are folders.
         int parent = -1;
-        for (std::size_t end = 0; samples.size() < kProbeLooks; ++end) {
+        for (std::size_t end = 0; samples.size() < rtl::kTimedCalls; ++end) {
             end = std::min(relative->find('/', end), relative->size());
             const auto [it, added] =
                 index_.try_emplace(relative->substr(0, end), static_cast<int>(looks_.size()));
@@ -69,11 +68,11 @@ bool ProbeAhead::Slow(const FolderList& lines, const rtl::TProbeBase& base) {
             }
         }
     }
-    if (samples.size() < kProbeLooks) {
+    if (samples.size() < rtl::kTimedCalls) {
         return false;  // a short list: the check is quick anyway
     }
-    std::nth_element(samples.begin(), samples.begin() + kProbeLooks / 2, samples.end());
-    return samples[kProbeLooks / 2] >= rtl::kSlowCall;
+    std::nth_element(samples.begin(), samples.begin() + rtl::kTimedCalls / 2, samples.end());
+    return samples[rtl::kTimedCalls / 2] >= rtl::kSlowCall;
 }
 
 void ProbeAhead::LookAtAll(const FolderList& lines, const rtl::TProbeBase& base, int workers) {

@@ -33,7 +33,6 @@ bool DestinationLost(const RunRecord& run) {
 std::vector<rtl::RemoveOutcome> RemoveDeepestFirst(const std::vector<MadeFolder>& folders,
                                                    UndoResult& result) {
     using Clock = std::chrono::steady_clock;
-    constexpr std::size_t kProbeFolders = 31;
     std::vector<rtl::RemoveOutcome> outcomes(folders.size(), rtl::RemoveOutcome::Removed);
     std::vector<std::error_code> errors(folders.size());
     const auto remove = [&](std::size_t i) {
@@ -46,12 +45,12 @@ std::vector<rtl::RemoveOutcome> RemoveDeepestFirst(const std::vector<MadeFolder>
     while (left > 0 && workers == 1) {
         const Clock::time_point start = Clock::now();
         remove(--left);
-        if (choice.measure && samples.size() < kProbeFolders) {
+        if (choice.measure && samples.size() < rtl::kTimedCalls) {
             samples.push_back(Clock::now() - start);
-            if (samples.size() == kProbeFolders) {
-                std::nth_element(samples.begin(), samples.begin() + kProbeFolders / 2,
+            if (samples.size() == rtl::kTimedCalls) {
+                std::nth_element(samples.begin(), samples.begin() + rtl::kTimedCalls / 2,
                                  samples.end());
-                workers = samples[kProbeFolders / 2] >= rtl::kSlowCall ? rtl::kShareWorkers : 1;
+                workers = samples[rtl::kTimedCalls / 2] >= rtl::kSlowCall ? rtl::kShareWorkers : 1;
             }
         }
     }

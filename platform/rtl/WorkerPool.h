@@ -59,5 +59,8 @@ WorkerChoice ConfiguredWorkers();
 // folder call in tens of microseconds, a file server on a LAN in a millisecond or more.
 inline constexpr int kShareWorkers = 32;
 inline constexpr std::chrono::microseconds kSlowCall{250};
+// The first calls a run times before it decides, by their median, so that the odd slow one (a
+// sync, a busy disk) does not decide alone; on a share each costs a round trip one at a time.
+inline constexpr std::size_t kTimedCalls = 9;
 
 }  // namespace rtl

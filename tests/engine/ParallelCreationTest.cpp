@@ -164,7 +164,7 @@ TEST_P(ParallelCreation, FailuresComeInLineOrderAndTheTreeIsTheSameAsOneAtATime)
 
 TEST_P(ParallelCreation, AStoppedRunsJournalHoldsEveryFolderItMade) {
     std::string text;
-    for (int i = 0; i < 1000; ++i) {
+    for (int i = 0; i < 3000; ++i) {
         text += "s" + std::to_string(i % 40) + "/t" + std::to_string(i) + "\n";
     }
     const std::string destination = Destination("dest");
@@ -179,8 +179,8 @@ TEST_P(ParallelCreation, AStoppedRunsJournalHoldsEveryFolderItMade) {
         EXPECT_EQ(host.positions[static_cast<std::size_t>(i)], i);
     }
     EXPECT_GT(processed, 1);  // a batch of lines at a time
-    EXPECT_LT(processed, 1000);
-    EXPECT_EQ(result.unprocessed, 1000 - processed);
+    EXPECT_LT(processed, 3000);
+    EXPECT_EQ(result.unprocessed, 3000 - processed);
     const std::set<std::string> made = FoldersBeneath(destination);
     EXPECT_EQ(made.size(), static_cast<std::size_t>(std::min(processed, 40) + processed));
     const std::optional<RunRecord> run = ReadRun(journals_, result.journal);
