@@ -35,7 +35,7 @@ std::vector<std::error_code> MakeFolderLevels(const std::string& destination,
                                               const std::vector<std::string>& relatives,
                                               rtl::WorkerPool& pool, const rtl::MadeNote& made) {
     std::vector<Folder> folders;
-    std::vector<std::vector<int>> children;           // of each folder; the top levels' at the end
+    std::vector<std::vector<int>> children;           // of each folder
     std::unordered_map<std::string_view, int> known;  // a relative path's folder
     std::vector<int> folderOf(relatives.size());
     std::vector<int> top;
