@@ -119,7 +119,7 @@ bool TSearchDir::Search() {
     const SearchingGuard guard{FSearching};
     FPendingDirs.clear();
     FEnteredDirs.clear();
-    FListingTimes.clear();
+    FTimer = {};
     const rtl::WorkerChoice choice = rtl::ConfiguredWorkers();
     // A finder's walk keeps what it reads for the finder, and reads one folder at a time.
     bool measuring = !FKept && choice.measure;
@@ -130,12 +130,16 @@ bool TSearchDir::Search() {
         while (!FPendingDirs.empty() && !wide) {
             TPendingDir folder = std::move(FPendingDirs.front());
             FPendingDirs.pop_front();
-            const auto start = std::chrono::steady_clock::now();
+            if (measuring) {
+                FTimer.Begin();
+            }
             FReported = 0;
             ListFolder(std::move(folder), Continue);
             if (measuring) {
-                wide = Slow(std::chrono::steady_clock::now() - start, FReported);
-                measuring = !wide && FListingTimes.size() < rtl::kTimedCalls;
+                // Each sub-folder reported cost a look of its own.
+                FTimer.End(2 + FReported);
+                wide = FTimer.Slow();
+                measuring = !FTimer.Complete();
             }
         }
         if (wide) {
@@ -209,17 +213,6 @@ void TSearchDir::ListFolder(TPendingDir pending, bool& Continue) {
         folder.resize(reportedLength);
         FKept->push_back({std::move(folder), *stamp, std::move(matches)});
     }
-}
-
-bool TSearchDir::Slow(std::chrono::steady_clock::duration took, std::size_t reports) {
-    // Each sub-folder reported cost a look of its own: the time per call decides.
-    FListingTimes.push_back(took / static_cast<long>(2 + reports));
-    if (FListingTimes.size() < rtl::kTimedCalls) {
-        return false;
-    }
-    const auto middle = FListingTimes.begin() + rtl::kTimedCalls / 2;
-    std::nth_element(FListingTimes.begin(), middle, FListingTimes.end());
-    return *middle >= rtl::kSlowCall;
 }
 
 void TSearchDir::WalkWide(int workers, bool& Continue) {

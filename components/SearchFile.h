@@ -10,6 +10,7 @@
 #include "rtl/DateTime.h"
 #include "rtl/Find.h"
 #include "rtl/Wildcards.h"
+#include "rtl/WorkerPool.h"
 
 #include <QSet>
 
@@ -124,9 +125,6 @@ class TSearchDir : public classes::TComponent {
     void ListReadAhead(TPendingDir folder, TReadAhead& listing, bool& Continue);
     void ReportSubDir(const std::string& name, const rtl::TFindData& entry, TSearchFileData& data,
                       bool& Continue);
-    // Whether listings are slow enough (a file server) to be read many at once, from the time
-    // the first folders took; `reports` is the number of sub-folders a listing reported.
-    bool Slow(std::chrono::steady_clock::duration took, std::size_t reports);
     // The rest of the walk, the folders at the queue's front read `workers` at a time.
     void WalkWide(int workers, bool& Continue);
     void Enqueue(const std::string& folder, const rtl::TFindData* entry);
@@ -146,8 +144,8 @@ class TSearchDir : public classes::TComponent {
     bool FSearching = false;
     std::vector<std::string> FUnlistedDirs;
     QSet<rtl::TFileId> FEnteredDirs;  // entered or queued to be, in this walk
-    std::vector<std::chrono::steady_clock::duration> FListingTimes;  // of the first folders
-    std::size_t FReported = 0;  // sub-folders the last listing reported
+    rtl::CallTimer FTimer;            // the first folders' listings: slow ones (a share) go wide
+    std::size_t FReported = 0;        // sub-folders the last listing reported
 };
 
 // Reports the entries of `Directory` whose names match `SearchName` (every entry when empty; the

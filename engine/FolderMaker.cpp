@@ -70,26 +70,21 @@ int FolderMaker::OneLine(const FolderList& lines, int index, std::vector<LineFai
         failures.push_back({index + 1, std::string(line), *refused, {}});
         return index + 1;
     }
-    const Clock::time_point start = Clock::now();
+    const bool timed = choice_.measure && !timer_.Complete();
+    if (timed) {
+        timer_.Begin();
+    }
     std::error_code error;
     if (!rtl::ForceDirectories(destination_ + rtl::PathDelim + *relative, &error, made_)) {
         failures.push_back({index + 1, std::string(line), ReasonFor(error), error});
     }
-    Measure(Clock::now() - start);
-    return index + 1;
-}
-
-void FolderMaker::Measure(Clock::duration took) {
-    if (!choice_.measure || samples_.size() >= rtl::kTimedCalls) {
-        return;
-    }
-    samples_.push_back(took);
-    if (samples_.size() == rtl::kTimedCalls) {
-        std::nth_element(samples_.begin(), samples_.begin() + rtl::kTimedCalls / 2, samples_.end());
-        if (samples_[rtl::kTimedCalls / 2] >= rtl::kSlowCall) {
+    if (timed) {
+        timer_.End();
+        if (timer_.Slow()) {
             pool_ = std::make_unique<rtl::WorkerPool>(rtl::kShareWorkers);
         }
     }
+    return index + 1;
 }
 
 int FolderMaker::Batch(const FolderList& lines, int first, std::vector<LineFailure>& failures) {

@@ -31,13 +31,12 @@ class FolderMaker {
   private:
     int OneLine(const FolderList& lines, int index, std::vector<LineFailure>& failures);
     int Batch(const FolderList& lines, int first, std::vector<LineFailure>& failures);
-    void Measure(std::chrono::steady_clock::duration took);
 
     std::string destination_;
     rtl::MadeNote made_;
     rtl::WorkerChoice choice_;
     std::unique_ptr<rtl::WorkerPool> pool_;  // once the run goes wide
-    std::vector<std::chrono::steady_clock::duration> samples_;
+    rtl::CallTimer timer_;
     int batchLines_;
 };
 

@@ -8,12 +8,6 @@
 
 namespace verzano {
 
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-}  // namespace
-
 ProbeAhead::ProbeAhead(const FolderList& lines, const rtl::TProbeBase& base) {
     const rtl::WorkerChoice choice = rtl::ConfiguredWorkers();
     if (!choice.measure && choice.workers < 2) {
@@ -38,8 +32,8 @@ const rtl::EntryProbe* ProbeAhead::Find(std::string_view relative) const {
 }
 
 bool ProbeAhead::Slow(const FolderList& lines, const rtl::TProbeBase& base) {
-    std::vector<Clock::duration> samples;
-    for (int i = 0; i < lines.Count() && samples.size() < rtl::kTimedCalls; ++i) {
+    rtl::CallTimer timer;
+    for (int i = 0; i < lines.Count() && !timer.Complete(); ++i) {
         const std::string_view line = lines.Line(i);
         if (line.find('\0') != std::string_view::npos) {
             continue;  // refused before any look
@@ -50,14 +44,14 @@ bool ProbeAhead::Slow(const FolderList& lines, const rtl::TProbeBase& base) {
         }
         // The line's levels from the top, as far as they are folders.
         int parent = -1;
-        for (std::size_t end = 0; samples.size() < rtl::kTimedCalls; ++end) {
+        for (std::size_t end = 0; !timer.Complete(); ++end) {
             end = std::min(relative->find('/', end), relative->size());
             const auto [it, added] =
                 index_.try_emplace(relative->substr(0, end), static_cast<int>(looks_.size()));
             if (added) {
-                const Clock::time_point start = Clock::now();
+                timer.Begin();
                 const rtl::EntryProbe probe = base.Probe(it->first);
-                samples.push_back(Clock::now() - start);
+                timer.End();
                 looks_.push_back({&it->first, parent, probe, true});
             }
             const rtl::EntryKind kind = looks_[it->second].probe.kind;
@@ -68,11 +62,7 @@ bool ProbeAhead::Slow(const FolderList& lines, const rtl::TProbeBase& base) {
             }
         }
     }
-    if (samples.size() < rtl::kTimedCalls) {
-        return false;  // a short list: the check is quick anyway
-    }
-    std::nth_element(samples.begin(), samples.begin() + rtl::kTimedCalls / 2, samples.end());
-    return samples[rtl::kTimedCalls / 2] >= rtl::kSlowCall;
+    return timer.Slow();  // never for a short list: the check is quick anyway
 }
 
 void ProbeAhead::LookAtAll(const FolderList& lines, const rtl::TProbeBase& base, int workers) {

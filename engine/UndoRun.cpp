@@ -32,7 +32,6 @@ bool DestinationLost(const RunRecord& run) {
 // folder), so a folder kept as not empty is tried once more when all the others are done.
 std::vector<rtl::RemoveOutcome> RemoveDeepestFirst(const std::vector<MadeFolder>& folders,
                                                    UndoResult& result) {
-    using Clock = std::chrono::steady_clock;
     std::vector<rtl::RemoveOutcome> outcomes(folders.size(), rtl::RemoveOutcome::Removed);
     std::vector<std::error_code> errors(folders.size());
     const auto remove = [&](std::size_t i) {
@@ -41,17 +40,16 @@ std::vector<rtl::RemoveOutcome> RemoveDeepestFirst(const std::vector<MadeFolder>
     const rtl::WorkerChoice choice = rtl::ConfiguredWorkers();
     int workers = choice.measure ? 1 : choice.workers;
     std::size_t left = folders.size();  // those before it are still to go
-    std::vector<Clock::duration> samples;
+    rtl::CallTimer timer;
     while (left > 0 && workers == 1) {
-        const Clock::time_point start = Clock::now();
+        const bool timed = choice.measure && !timer.Complete();
+        if (timed) {
+            timer.Begin();
+        }
         remove(--left);
-        if (choice.measure && samples.size() < rtl::kTimedCalls) {
-            samples.push_back(Clock::now() - start);
-            if (samples.size() == rtl::kTimedCalls) {
-                std::nth_element(samples.begin(), samples.begin() + rtl::kTimedCalls / 2,
-                                 samples.end());
-                workers = samples[rtl::kTimedCalls / 2] >= rtl::kSlowCall ? rtl::kShareWorkers : 1;
-            }
+        if (timed) {
+            timer.End();
+            workers = timer.Slow() ? rtl::kShareWorkers : 1;
         }
     }
     if (left > 0) {

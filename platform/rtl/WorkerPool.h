@@ -63,4 +63,23 @@ inline constexpr std::chrono::microseconds kSlowCall{250};
 // sync, a busy disk) does not decide alone; on a share each costs a round trip one at a time.
 inline constexpr std::size_t kTimedCalls = 9;
 
+// Times the first calls of a run and tells whether they are slow: a median of kSlowCall or more,
+// and spent waiting (for a server or a disk), which a call shows by giving up the processor of
+// its own accord. A call that was only held up by other programs on a busy machine did not, and
+// more calls in flight would not make it faster.
+class CallTimer {
+  public:
+    // Around one timed step of `calls` calls; no more steps are timed once Complete().
+    void Begin();
+    void End(std::size_t calls = 1);
+    bool Complete() const { return times_.size() >= kTimedCalls; }
+    bool Slow();
+
+  private:
+    std::vector<std::chrono::steady_clock::duration> times_;
+    std::size_t waited_ = 0;  // steps that gave up the processor
+    std::chrono::steady_clock::time_point start_;
+    long switches_ = 0;
+};
+
 }  // namespace rtl
