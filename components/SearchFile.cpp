@@ -6,7 +6,9 @@
 #include "rtl/FileTime.h"
 #include "rtl/FullPath.h"
 #include "rtl/Strings.h"
+#include "rtl/WorkerPool.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace components {
@@ -106,13 +108,30 @@ bool TSearchDir::Search() {
     const SearchingGuard guard{FSearching};
     FPendingDirs.clear();
     FEnteredDirs.clear();
+    FTimer = {};
+    const rtl::WorkerChoice choice = rtl::ConfiguredWorkers();
+    bool measuring = choice.measure;
+    bool wide = !choice.measure && choice.workers > 1;
     bool Continue = true;
     try {
         ReportBase(base, attributes & rtl::faDirectory, Continue);
-        while (!FPendingDirs.empty()) {
+        while (!FPendingDirs.empty() && !wide) {
             std::string folder = std::move(FPendingDirs.front());
             FPendingDirs.pop_front();
+            if (measuring) {
+                FTimer.Begin();
+            }
+            FReported = 0;
             ListFolder(std::move(folder), Continue);
+            if (measuring) {
+                // Each sub-folder reported cost a look of its own.
+                FTimer.End(2 + FReported);
+                wide = FTimer.Slow();
+                measuring = !FTimer.Complete();
+            }
+        }
+        if (wide) {
+            WalkWide(choice.measure ? rtl::kShareWorkers : choice.workers, Continue);
         }
     } catch (const rtl::EAbort&) {
         return false;
@@ -165,18 +184,80 @@ void TSearchDir::ListFolder(std::string folder, bool& Continue) {
             continue;
         }
         name.assign(folder).append(entry.FileName());
-        bool IgnoreSubDir = false;
-        FillSearchFileData(entry, data);
-        DoFind(name, data, IgnoreSubDir, Continue);
-        if (!Continue) {
-            rtl::Abort();
-        }
-        if (!IgnoreSubDir && !entry.IsSymbolicLink()) {
-            Enqueue(name, &entry);
-        }
+        ReportSubDir(name, entry, data, Continue);
     } while (rtl::FindNextFile(handle.get(), entry, &error));
     if (error) {
         FUnlistedDirs.push_back(folder.substr(0, reportedLength));
+    }
+}
+
+void TSearchDir::WalkWide(int workers, bool& Continue) {
+    rtl::WorkerPool pool(workers);
+    std::vector<TReadAhead> listings;
+    std::vector<std::string> paths;
+    while (!FPendingDirs.empty()) {
+        // The folders at the queue's front are read together; the folders they hold go to its
+        // back, so the walk reports in the same order as one read at a time.
+        const std::size_t count =
+            std::min(FPendingDirs.size(), static_cast<std::size_t>(workers) * 8);
+        listings.assign(count, {});
+        paths.resize(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            paths[i] = FPendingDirs[i];
+            AppendDelimiter(paths[i]);
+        }
+        pool.ForEach(count, [&](std::size_t i) {
+            TReadAhead& listing = listings[i];
+            rtl::TFindData entry;
+            const FindHandle handle(rtl::FindFirstFile(paths[i] + "*.*", entry, &listing.Error));
+            if (!handle) {
+                return;
+            }
+            listing.Opened = true;
+            do {
+                if (IsSubDir(entry)) {
+                    entry.Attributes();  // examined now, while its folder is open
+                    listing.SubDirs.push_back(entry);
+                }
+            } while (rtl::FindNextFile(handle.get(), entry, &listing.Error));
+        });
+        for (std::size_t i = 0; i < count; ++i) {
+            std::string folder = std::move(FPendingDirs.front());
+            FPendingDirs.pop_front();
+            ListReadAhead(std::move(folder), listings[i], Continue);
+        }
+    }
+}
+
+void TSearchDir::ListReadAhead(std::string folder, TReadAhead& listing, bool& Continue) {
+    const std::size_t reportedLength = folder.size();
+    AppendDelimiter(folder);
+    if (!listing.Opened) {
+        FUnlistedDirs.push_back(folder.substr(0, reportedLength));
+        return;
+    }
+    TSearchFileData data;
+    std::string name;
+    for (const rtl::TFindData& entry : listing.SubDirs) {
+        name.assign(folder).append(entry.FileName());
+        ReportSubDir(name, entry, data, Continue);
+    }
+    if (listing.Error) {
+        FUnlistedDirs.push_back(folder.substr(0, reportedLength));
+    }
+}
+
+void TSearchDir::ReportSubDir(const std::string& name, const rtl::TFindData& entry,
+                              TSearchFileData& data, bool& Continue) {
+    bool IgnoreSubDir = false;
+    FillSearchFileData(entry, data);
+    DoFind(name, data, IgnoreSubDir, Continue);
+    ++FReported;
+    if (!Continue) {
+        rtl::Abort();
+    }
+    if (!IgnoreSubDir && !entry.IsSymbolicLink()) {
+        Enqueue(name, &entry);
     }
 }
 

@@ -9,12 +9,14 @@
 #include "classes/Event.h"
 #include "rtl/DateTime.h"
 #include "rtl/Find.h"
+#include "rtl/WorkerPool.h"
 
 #include <QSet>
 
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace components {
@@ -93,8 +95,21 @@ class TSearchDir : public classes::TComponent {
                         bool& Continue);
 
   private:
+    // A folder's sub-folders read ahead of their turn, each examined while the folder was open.
+    struct TReadAhead {
+        bool Opened = false;
+        std::error_code Error;
+        std::vector<rtl::TFindData> SubDirs;
+    };
+
     void ReportBase(const std::string& base, bool isDirectory, bool& Continue);
     void ListFolder(std::string folder, bool& Continue);
+    // ListFolder for a folder whose listing was read ahead.
+    void ListReadAhead(std::string folder, TReadAhead& listing, bool& Continue);
+    void ReportSubDir(const std::string& name, const rtl::TFindData& entry, TSearchFileData& data,
+                      bool& Continue);
+    // The rest of the walk, the folders at the queue's front read `workers` at a time.
+    void WalkWide(int workers, bool& Continue);
     void Enqueue(const std::string& folder, const rtl::TFindData* entry);
 
     std::string FBaseDir;
@@ -103,6 +118,8 @@ class TSearchDir : public classes::TComponent {
     bool FSearching = false;
     std::vector<std::string> FUnlistedDirs;
     QSet<rtl::TFileId> FEnteredDirs;  // entered or queued to be, in this walk
+    rtl::CallTimer FTimer;            // the first folders' listings: slow ones (a share) go wide
+    std::size_t FReported = 0;        // sub-folders the last listing reported
 };
 
 // Reports the entries of `Directory` whose names match `SearchName` (every entry when empty; the

@@ -3,6 +3,7 @@
 #include "CreateFolders.h"
 #include "LookAlikes.h"
 #include "NameRules.h"
+#include "ProbeAhead.h"
 
 #include "rtl/PathProbe.h"
 #include "rtl/Paths.h"
@@ -82,13 +83,14 @@ struct FileIdHash {
 // there it makes once.
 class Checker {
   public:
-    Checker(const std::string& destination, int lineCount, Separators separators)
+    Checker(const std::string& destination, const FolderList& lines, Separators separators)
         : separators_(separators),
           destination_(rtl::ExcludeTrailingBackslash(destination)),
-          base_(destination_.empty() ? "/" : destination_) {
+          base_(destination_.empty() ? "/" : destination_),
+          ahead_(lines, base_, separators) {
         // A list names about one new level a line: sized for that at once, the tables are never
         // rehashed, each rehash visiting every node again.
-        const auto expected = static_cast<std::size_t>(lineCount);
+        const auto expected = static_cast<std::size_t>(lines.Count());
         levels_.reserve(expected);
         folders_.reserve(expected);
         spellings_.reserve(expected);
@@ -146,6 +148,7 @@ class Checker {
     Separators separators_;
     std::string destination_;
     rtl::TProbeBase base_;
+    const ProbeAhead ahead_;
     int destinationCreatable_ = -1;
     // Every level met, which all the levels above it passed; keyed by views of their own names.
     std::deque<Level> levelStore_;
@@ -193,7 +196,8 @@ Checker::Level& Checker::LevelOf(Level* parent, std::string_view name, std::stri
     rtl::EntryProbe probe{rtl::EntryKind::Missing};
     // Beneath a missing level nothing can be there: only the others are looked at.
     if (!parent || parent->place->kind != Kind::Missing) {
-        probe = base_.Probe(std::string(path));
+        const rtl::EntryProbe* seen = ahead_.Find(path);
+        probe = seen ? *seen : base_.Probe(std::string(path));
         switch (probe.kind) {
             case rtl::EntryKind::Folder:
             case rtl::EntryKind::LinkToFolder:
@@ -355,7 +359,7 @@ CheckResult CheckLines(const FolderList& lines, const std::string& destination,
                        ListEncoding listEncoding, Separators separators) {
     CheckResult result;
     result.lines.reserve(static_cast<std::size_t>(lines.Count()));
-    Checker checker(destination, lines.Count(), separators);
+    Checker checker(destination, lines, separators);
     for (int i = 0; i < lines.Count(); ++i) {
         const std::string_view line = lines.Line(i);
         if (line.empty()) {

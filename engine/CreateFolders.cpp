@@ -1,24 +1,14 @@
 #include "CreateFolders.h"
 
+#include "FolderMaker.h"
 #include "Messages.h"
 #include "RunJournal.h"
 
 #include "rtl/Paths.h"
 
+#include <mutex>
+
 namespace verzano {
-
-namespace {
-
-std::string Beneath(const std::string& destination, const std::string& relative) {
-    return destination + rtl::PathDelim + relative;
-}
-
-// The system takes a path only up to its first NUL: the name is refused rather than cut short.
-bool HoldsNul(std::string_view line) {
-    return line.find('\0') != std::string_view::npos;
-}
-
-}  // namespace
 
 std::optional<std::string> ResolveLine(std::string_view line, Separators separators) {
     const std::string_view delimiters = separators == Separators::SlashOnly ? "/" : "/\\";
@@ -62,10 +52,15 @@ CreationResult CreateFolders(const FolderList& lines, Host& host, const std::str
         journal = RunJournal::Start(journalFolder, result.destination, result.journalError);
         result.journal = journal ? journal->Number() : 0;
     }
-    const rtl::MadeNote note = [&journal, &host](const std::string& folder) {
+    // Told from the workers of a wide run at once: the folder's identity is looked up by each
+    // (a round trip on a share), what is told and written goes one at a time.
+    std::mutex noting;
+    const rtl::MadeNote note = [&journal, &host, &noting](const std::string& folder) {
+        const std::optional<std::string> entry = journal ? journal->Entry(folder) : std::nullopt;
+        const std::lock_guard lock(noting);
         host.FolderMade(folder);
-        if (journal) {
-            journal->Record(folder);
+        if (entry) {
+            journal->Append(*entry);
         }
     };
     if (makeDestination && !result.destination.empty() &&
@@ -78,27 +73,21 @@ CreationResult CreateFolders(const FolderList& lines, Host& host, const std::str
 
     host.SetProgressPosition(0);
     host.SetProgressMax(lines.Count());
-    for (int i = 0; i < lines.Count(); ++i) {
-        const std::string_view line = lines.Line(i);
-        if (line.empty()) {
-            continue;
+    FolderMaker maker(result.destination, separators, note);
+    for (int next = 0; next < lines.Count();) {
+        const int done = maker.Step(lines, next, result.failures);
+        if (done == next) {
+            break;  // only empty lines were left
         }
-        const std::optional<std::string> relative = ResolveLine(line, separators);
-        if (HoldsNul(line)) {
-            result.failures.push_back({i + 1, std::string(line), FailureReason::InvalidName, {}});
-        } else if (!relative) {
-            result.failures.push_back(
-                {i + 1, std::string(line), FailureReason::OutsideDestination, {}});
-        } else {
-            std::error_code error;
-            if (!rtl::ForceDirectories(Beneath(result.destination, *relative), &error, note)) {
-                result.failures.push_back({i + 1, std::string(line), ReasonFor(error), error});
+        // The bar moves line by line also after a step that made many.
+        for (; next < done; ++next) {
+            if (!lines.Line(next).empty()) {
+                host.SetProgressPosition(next + 1);
             }
         }
-        host.SetProgressPosition(i + 1);
         if (host.StopRequested()) {
             result.stopped = true;
-            for (int rest = i + 1; rest < lines.Count(); ++rest) {
+            for (int rest = next; rest < lines.Count(); ++rest) {
                 result.unprocessed += lines.Line(rest).empty() ? 0 : 1;
             }
             break;

@@ -36,7 +36,8 @@ class Host {
     virtual void OpenFolder(const std::string& folder) = 0;
     // Asked by a long run between steps: true ends it there.
     virtual bool StopRequested() { return false; }
-    // Told by a creation run of each folder it made itself, parents first.
+    // Told by a creation run of each folder it made itself, parents first; on a slow file system
+    // from the run's worker threads, one call at a time.
     virtual void FolderMade(const std::string& /*folder*/) {}
 };
 

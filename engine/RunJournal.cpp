@@ -224,24 +224,28 @@ std::string RunJournal::Absolute(const std::string& path) const {
     return path.starts_with('/') ? path : workingFolder_ + "/" + path;
 }
 
-void RunJournal::Record(const std::string& path) {
-    if (error_) {
-        return;
-    }
+std::optional<std::string> RunJournal::Entry(const std::string& path) const {
     std::error_code error;
     const std::optional<rtl::FolderId> id = base_->Of(path, &error);
     if (!id) {
-        return;  // gone or replaced at once: nothing of this run is there to take back
+        return std::nullopt;  // gone or replaced at once: nothing of this run is there to take back
     }
-    line_.assign("made\t");
-    AppendId(line_, *id);
+    std::string line = "made\t";
+    AppendId(line, *id);
     if (!path.starts_with('/')) {
-        AppendEscaped(line_, workingFolder_);
-        line_ += '/';
+        AppendEscaped(line, workingFolder_);
+        line += '/';
     }
-    AppendEscaped(line_, path);
-    line_ += '\n';
-    Write(line_);
+    AppendEscaped(line, path);
+    line += '\n';
+    return line;
+}
+
+void RunJournal::Append(std::string_view entry) {
+    if (error_) {
+        return;
+    }
+    Write(entry);
     const auto now = std::chrono::steady_clock::now();
     if (now - lastSync_ >= kSyncEvery && !error_) {
         file_.Sync(&error_);

@@ -39,8 +39,12 @@ class RunJournal {
                                              std::error_code& error);
 
     int Number() const { return number_; }
-    // Notes a folder the run has just made.
-    void Record(const std::string& path);
+    // A folder the run has just made is noted in two steps, since a run may make many at once:
+    // its line (its identity looked up, a round trip on a share), which several threads may ask
+    // for at once, none when the folder is gone or replaced already; then the line written, one
+    // thread at a time, parents before the folders beneath them.
+    std::optional<std::string> Entry(const std::string& path) const;
+    void Append(std::string_view entry);
     // Ends the journal; the run was stopped before its end when `stopped`.
     void Finish(bool stopped);
     // The first failure to write, if any: the journal holds what came before it.
@@ -55,7 +59,6 @@ class RunJournal {
     rtl::TSyncedFile file_;
     std::chrono::steady_clock::time_point lastSync_;
     std::error_code error_;
-    std::string line_;                          // reused for each line
     std::unique_ptr<rtl::TIdentityBase> base_;  // the destination, held open
     std::string workingFolder_;                 // with a destination given relative to it
 };

@@ -1,8 +1,12 @@
 #include "UndoRun.h"
 
 #include "Messages.h"
+#include "rtl/WorkerPool.h"
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <map>
 
 namespace verzano {
 
@@ -20,6 +24,59 @@ bool DestinationLost(const RunRecord& run) {
            (run.destinationId && rtl::Compare(*run.destinationId, *now) == rtl::Sameness::Other);
 }
 
+// Removes the folders, each after those made beneath it, and tells what became of each; the
+// errors of those the system refused go to `result`. While removals are fast they go one by one
+// from the journal's end (it lists every folder before the folders made beneath it); once the
+// first ones measured show the file system slow, the rest go a level at a time, the deepest
+// first, by a pool. A path's depth is not always its folder's (a line through a link to a deeper
+// folder), so a folder kept as not empty is tried once more when all the others are done.
+std::vector<rtl::RemoveOutcome> RemoveDeepestFirst(const std::vector<MadeFolder>& folders,
+                                                   UndoResult& result) {
+    std::vector<rtl::RemoveOutcome> outcomes(folders.size(), rtl::RemoveOutcome::Removed);
+    std::vector<std::error_code> errors(folders.size());
+    const auto remove = [&](std::size_t i) {
+        outcomes[i] = rtl::RemoveFolderIfSame(folders[i].path, folders[i].id, &errors[i]);
+    };
+    const rtl::WorkerChoice choice = rtl::ConfiguredWorkers();
+    int workers = choice.measure ? 1 : choice.workers;
+    std::size_t left = folders.size();  // those before it are still to go
+    rtl::CallTimer timer;
+    while (left > 0 && workers == 1) {
+        const bool timed = choice.measure && !timer.Complete();
+        if (timed) {
+            timer.Begin();
+        }
+        remove(--left);
+        if (timed) {
+            timer.End();
+            workers = timer.Slow() ? rtl::kShareWorkers : 1;
+        }
+    }
+    if (left > 0) {
+        std::map<std::size_t, std::vector<std::size_t>, std::greater<>> levels;
+        for (std::size_t i = 0; i < left; ++i) {
+            levels[static_cast<std::size_t>(
+                       std::count(folders[i].path.begin(), folders[i].path.end(), '/'))]
+                .push_back(i);
+        }
+        rtl::WorkerPool pool(workers);
+        for (const auto& [depth, level] : levels) {
+            pool.ForEach(level.size(), [&](std::size_t k) { remove(level[k]); });
+        }
+        for (std::size_t i = left; i-- > 0;) {
+            if (outcomes[i] == rtl::RemoveOutcome::NotEmpty) {
+                remove(i);
+            }
+        }
+    }
+    for (std::size_t i = folders.size(); i-- > 0;) {
+        if (outcomes[i] == rtl::RemoveOutcome::Failed) {
+            result.failed.emplace_back(folders[i].path, errors[i]);
+        }
+    }
+    return outcomes;
+}
+
 }  // namespace
 
 UndoResult UndoRun(const std::string& folder, const RunRecord& run) {
@@ -28,10 +85,9 @@ UndoResult UndoRun(const std::string& folder, const RunRecord& run) {
         result.destinationLost = true;
         return result;
     }
-    // The journal lists every folder before the folders made beneath it.
-    for (auto it = run.folders.rbegin(); it != run.folders.rend(); ++it) {
-        std::error_code error;
-        switch (rtl::RemoveFolderIfSame(it->path, it->id, &error)) {
+    const std::vector<rtl::RemoveOutcome> outcomes = RemoveDeepestFirst(run.folders, result);
+    for (std::size_t i = 0; i < outcomes.size(); ++i) {
+        switch (outcomes[i]) {
             case rtl::RemoveOutcome::Removed:
                 ++result.removed;
                 break;
@@ -48,7 +104,6 @@ UndoResult UndoRun(const std::string& folder, const RunRecord& run) {
                 ++result.keptUnsure;
                 break;
             case rtl::RemoveOutcome::Failed:
-                result.failed.emplace_back(it->path, error);
                 break;
         }
     }

@@ -37,9 +37,12 @@ case "${1:-run}" in
     # mkfs.ext4) and mount them through a loop device.
     # The package's test: file (which dpkg-shlibdeps' caller in cpack uses), lintian, and
     # appstreamcli and desktop-file-validate for the desktop's files.
+    # The runs on a file server: a slow FUSE share stand-in (libfuse3, fusermount3) for tests
+    # and bench/share.sh, and fd to time the collection against.
     test) packages+=(libgtest-dev libgmock-dev clang-format git xvfb xauth
                      hyperfine strace time python3 clang libclang-rt-14-dev
-                     desktop-file-utils e2fsprogs mount file lintian appstream) ;;
+                     desktop-file-utils e2fsprogs mount file lintian appstream
+                     libfuse3-dev fuse3 fd-find) ;;
     *) echo "usage: scripts/deps.sh [run|test]" >&2; exit 2 ;;
 esac
 

@@ -106,18 +106,28 @@ TIdentityBase::TIdentityBase(const std::string& folder)
 
 void TIdentityBase::Open() {
     fd_.Reset(::open(folder_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-    struct statx sx {};
-    if (!fd_ || ::statx(fd_.Get(), "", AT_EMPTY_PATH, STATX_TYPE, &sx) != 0 ||
-        HandleOf(fd_.Get(), "", AT_EMPTY_PATH, mount_).empty()) {
-        mount_ = -1;
+    if (!fd_) {
         return;
     }
-    device_ = (std::uint64_t{sx.stx_dev_major} << 32) | sx.stx_dev_minor;
+    struct statx sx {};
+    if (::statx(fd_.Get(), "", AT_EMPTY_PATH, STATX_TYPE, &sx) != 0 ||
+        HandleOf(fd_.Get(), "", AT_EMPTY_PATH, mount_).empty()) {
+        mount_ = -1;
+    } else {
+        device_ = (std::uint64_t{sx.stx_dev_major} << 32) | sx.stx_dev_minor;
+    }
+    open_.store(true, std::memory_order_release);
 }
 
 std::optional<FolderId> TIdentityBase::Of(const std::string& path, std::error_code* error) {
-    if (!fd_) {
-        Open();  // a folder still to be made when this began
+    if (!open_.load(std::memory_order_acquire)) {
+        const std::lock_guard lock(opening_);
+        if (!fd_) {
+            Open();  // a folder still to be made when this began
+        }
+        if (!fd_) {
+            return FolderIdOf(path, error);
+        }
     }
     if (!fd_ || path.size() <= prefix_.size() || !path.starts_with(prefix_)) {
         return FolderIdOf(path, error);

@@ -5,7 +5,9 @@
 
 #include "rtl/FileHandle.h"
 
+#include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -49,6 +51,7 @@ class TIdentityBase {
 
     // As FolderIdOf, for a folder just made (it is not looked at again to see that it is one);
     // a `path` beneath the held folder (its path, a separator, the rest) is looked up from it.
+    // Several threads may ask at once.
     std::optional<FolderId> Of(const std::string& path, std::error_code* error = nullptr);
 
   private:
@@ -59,6 +62,8 @@ class TIdentityBase {
     TFileHandle fd_;
     int mount_ = -1;  // the mount the folder is on, -1 when unknown
     std::uint64_t device_ = 0;
+    std::atomic<bool> open_{false};  // fd_, mount_ and device_ are set for good
+    std::mutex opening_;
 };
 
 enum class RemoveOutcome {

@@ -31,22 +31,6 @@ bool Fail(std::error_code* error, int err) {
     return false;
 }
 
-// mkdir that counts "already a folder" as success (the path may name an existing folder, or
-// another process may have made it in between); a folder this call made goes onto `made`.
-int MakeDir(const std::string& path, const MadeNote& made) {
-    if (::mkdir(path.c_str(), 0777) == 0) {
-        if (made) {
-            made(path);
-        }
-        return 0;
-    }
-    const int err = errno;
-    if (err == EEXIST && IsDirectory(path)) {
-        return 0;
-    }
-    return err;
-}
-
 }  // namespace
 
 bool HasTrailingPathDelimiter(std::string_view path) {
@@ -71,7 +55,7 @@ bool ForceDirectories(std::string_view path, std::error_code* error, const MadeN
     // Walk up while the parent is missing, remembering the levels still to be made.
     std::vector<std::string> missing;
     for (;;) {
-        const int err = MakeDir(p, made);
+        const int err = MakeFolder(p, made);
         if (err == 0) {
             break;
         }
@@ -86,11 +70,27 @@ bool ForceDirectories(std::string_view path, std::error_code* error, const MadeN
         p = std::move(parent);
     }
     for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
-        if (const int err = MakeDir(*it, made); err != 0) {
+        if (const int err = MakeFolder(*it, made); err != 0) {
             return Fail(error, err);
         }
     }
     return true;
+}
+
+int MakeFolder(const std::string& path, const MadeNote& made) {
+    // A folder there already counts: the line may name one, or another process (or another
+    // worker of the same run) may have made it in between.
+    if (::mkdir(path.c_str(), 0777) == 0) {
+        if (made) {
+            made(path);
+        }
+        return 0;
+    }
+    const int err = errno;
+    if (err == EEXIST && IsDirectory(path)) {
+        return 0;
+    }
+    return err;
 }
 
 std::string ExtractFileExt(std::string_view path) {

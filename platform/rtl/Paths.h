@@ -29,6 +29,10 @@ using MadeNote = std::function<void(const std::string&)>;
 bool ForceDirectories(std::string_view path, std::error_code* error = nullptr,
                       const MadeNote& made = {});
 
+// Makes the one folder `path` (its parent must exist): 0 when it is a folder afterwards, made
+// now (and told to `made`) or there already, else the error of the failing call.
+int MakeFolder(const std::string& path, const MadeNote& made = {});
+
 // The extension of the last name in `path`: from its last '.' on, dot included; empty when the
 // name has none.
 std::string ExtractFileExt(std::string_view path);

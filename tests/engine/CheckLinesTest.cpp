@@ -221,6 +221,31 @@ TEST(CheckLines, PredictsARealRunLineByLine) {
     EXPECT_EQ(CountFolders(dest) - before, predicted);
 }
 
+// What a run reports, whether it makes one line at a time or many (as on a file server): the
+// lines it refuses, with their reasons, and the number of folders it makes.
+TEST(CheckLines, PredictsTheRunsFailuresAndTheFoldersItMakes) {
+    TempDir dir;
+    const std::string dest = MakeDestination(dir);
+    const FolderList lines(kTableList);
+    const CheckResult check = CheckLines(lines, dest);
+    std::vector<std::pair<int, FailureReason>> predicted;
+    for (const CheckedLine& c : check.lines) {
+        if (c.status == LineStatus::Refused) {
+            predicted.emplace_back(c.lineNumber, c.reason);
+        }
+    }
+    const long long before = CountFolders(dest);
+    ScriptedHost host;
+    host.folders = {dest};
+    host.answers = {Answer::No};
+    std::vector<std::pair<int, FailureReason>> failed;
+    for (const LineFailure& f : CreateFolders(lines, host).failures) {
+        failed.emplace_back(f.lineNumber, f.reason);
+    }
+    EXPECT_EQ(failed, predicted);
+    EXPECT_EQ(CountFolders(dest) - before, check.totals.foldersToMake);
+}
+
 TEST(CheckLines, NoAccessIsPredictedWithoutRootsPrivilege) {
     TempDir dir;
     const std::string t = dir.MakeLockedTree();

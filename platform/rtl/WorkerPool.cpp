@@ -1,0 +1,122 @@
+#include "rtl/WorkerPool.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <string_view>
+
+namespace rtl {
+
+WorkerPool::WorkerPool(int workers) {
+    for (int i = 1; i < workers; ++i) {
+        threads_.emplace_back([this](std::stop_token stop) { Work(stop); });
+    }
+}
+
+WorkerPool::~WorkerPool() {
+    for (std::jthread& thread : threads_) {
+        thread.request_stop();
+    }
+    wake_.notify_all();
+}
+
+std::size_t WorkerPool::Drain(const std::function<void(std::size_t)>* job, std::size_t count) {
+    std::size_t done = 0;
+    for (std::size_t i; (i = next_.fetch_add(1, std::memory_order_relaxed)) < count; ++done) {
+        (*job)(i);
+    }
+    return done;
+}
+
+void WorkerPool::Work(std::stop_token stop) {
+    std::unique_lock lock(mutex_);
+    std::uint64_t seen = 0;
+    for (;;) {
+        if (!wake_.wait(lock, stop, [&] { return generation_ != seen; })) {
+            return;
+        }
+        seen = generation_;
+        const std::function<void(std::size_t)>* job = job_;
+        const std::size_t count = count_;
+        ++active_;
+        lock.unlock();
+        const std::size_t done = Drain(job, count);
+        lock.lock();
+        finished_ += done;
+        --active_;
+        if (finished_ == count_ && active_ == 0) {
+            done_.notify_all();
+        }
+    }
+}
+
+void WorkerPool::ForEach(std::size_t count, const std::function<void(std::size_t)>& job) {
+    if (threads_.empty() || count < 2) {
+        for (std::size_t i = 0; i < count; ++i) {
+            job(i);
+        }
+        return;
+    }
+    {
+        std::lock_guard lock(mutex_);
+        job_ = &job;
+        count_ = count;
+        next_.store(0, std::memory_order_relaxed);
+        finished_ = 0;
+        ++generation_;
+    }
+    wake_.notify_all();
+    const std::size_t done = Drain(&job, count);
+    std::unique_lock lock(mutex_);
+    finished_ += done;
+    // A worker that took its copy of the job keeps it until it is no longer active.
+    done_.wait(lock, [&] { return finished_ == count_ && active_ == 0; });
+}
+
+namespace {
+
+long VoluntarySwitches() {
+    struct rusage usage {};
+    ::getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nvcsw;
+}
+
+}  // namespace
+
+void CallTimer::Begin() {
+    switches_ = VoluntarySwitches();
+    start_ = std::chrono::steady_clock::now();
+}
+
+void CallTimer::End(std::size_t calls) {
+    times_.push_back((std::chrono::steady_clock::now() - start_) /
+                     static_cast<long>(std::max<std::size_t>(calls, 1)));
+    waited_ += VoluntarySwitches() > switches_ ? 1 : 0;
+}
+
+bool CallTimer::Slow() {
+    if (!Complete()) {
+        return false;
+    }
+    const auto middle = times_.begin() + static_cast<long>(times_.size() / 2);
+    std::nth_element(times_.begin(), middle, times_.end());
+    return *middle >= kSlowCall && waited_ * 2 > times_.size();
+}
+
+WorkerChoice ConfiguredWorkers() {
+    const char* text = std::getenv("VERZANO_WORKERS");
+    if (!text || !*text) {
+        return {};
+    }
+    const std::string_view value(text);
+    int workers = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), workers);
+    if (error != std::errc() || end != value.data() + value.size() || workers < 1) {
+        return {};
+    }
+    return {.workers = std::min(workers, 256), .measure = false};
+}
+
+}  // namespace rtl
