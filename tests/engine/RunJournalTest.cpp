@@ -162,31 +162,40 @@ TEST(RunJournal, KeepsTheLastFiftyRunsAndWhatIsNewerThanNinetyDays) {
 }
 
 TEST(UndoRun, AFolderMadeAgainInTheInodeOfTheRunsOwnIsKept) {
-    // ext2 with small inodes keeps no birth times, and gives a freed inode to the next folder.
-    TempDir dir;
-    const LoopMount ext2(dir / "fs", {"/sbin/mkfs.ext2", "-I", "128"});
-    ASSERT_FALSE(ext2.Path().empty()) << ext2.Error();
-    const std::string dest = ext2.Path() + "/dest";
-    fs::create_directory(dest);
-    const CreationResult first = RunInto(dest, dir / "runs", "x\n");
-    const RunRecord run1 = *ReadRun(dir / "runs", first.journal);
-    const rtl::FolderId made1 = *rtl::FolderIdOf(dest + "/x");
-    EXPECT_EQ(UndoRun(dir / "runs", run1).removed, 1);
-    const CreationResult second = RunInto(dest, dir / "runs", "x\n");
-    const RunRecord run2 = *ReadRun(dir / "runs", second.journal);
-    ASSERT_EQ(run2.folders.size(), 1u);
-    // What the case needs: the same device and inode, and no birth time to tell them apart.
-    const rtl::FolderId made2 = *rtl::FolderIdOf(dest + "/x");
-    ASSERT_EQ(made2.inode, made1.inode);
-    ASSERT_EQ(made2.device, made1.device);
-    ASSERT_EQ(made2.bornSeconds, 0);
+    // ext2 with small inodes keeps no birth times, and gives a freed inode to the next folder of
+    // its block group (with 4 KiB blocks the image is one group). Now and then (about one time in
+    // 150 here) the removed folder's inode stays taken for seconds, though this process holds
+    // nothing on the file system: the case is then made again on a new image.
+    for (int image = 0; image < 5; ++image) {
+        TempDir dir;
+        const LoopMount ext2(dir / "fs", {"/sbin/mkfs.ext2", "-I", "128", "-b", "4096"});
+        ASSERT_FALSE(ext2.Path().empty()) << ext2.Error();
+        const std::string dest = ext2.Path() + "/dest";
+        fs::create_directory(dest);
+        const CreationResult first = RunInto(dest, dir / "runs", "x\n");
+        const RunRecord run1 = *ReadRun(dir / "runs", first.journal);
+        const rtl::FolderId made1 = *rtl::FolderIdOf(dest + "/x");
+        EXPECT_EQ(UndoRun(dir / "runs", run1).removed, 1);
+        const CreationResult second = RunInto(dest, dir / "runs", "x\n");
+        const RunRecord run2 = *ReadRun(dir / "runs", second.journal);
+        ASSERT_EQ(run2.folders.size(), 1u);
+        // What the case needs: the same device and inode, and no birth time to tell them apart.
+        const rtl::FolderId made2 = *rtl::FolderIdOf(dest + "/x");
+        ASSERT_EQ(made2.device, made1.device);
+        ASSERT_EQ(made2.bornSeconds, 0);
+        if (made2.inode != made1.inode) {
+            continue;
+        }
 
-    const UndoResult again = UndoRun(dir / "runs", run1);
-    EXPECT_EQ(again.removed, 0);
-    EXPECT_EQ(again.keptReplaced, 1);
-    EXPECT_TRUE(fs::is_directory(dest + "/x"));
-    EXPECT_EQ(UndoRun(dir / "runs", run2).removed, 1);
-    EXPECT_FALSE(fs::exists(dest + "/x"));
+        const UndoResult again = UndoRun(dir / "runs", run1);
+        EXPECT_EQ(again.removed, 0);
+        EXPECT_EQ(again.keptReplaced, 1);
+        EXPECT_TRUE(fs::is_directory(dest + "/x"));
+        EXPECT_EQ(UndoRun(dir / "runs", run2).removed, 1);
+        EXPECT_FALSE(fs::exists(dest + "/x"));
+        return;
+    }
+    FAIL() << "ext2 never gave the removed folder's inode to the next one";
 }
 
 TEST(FolderIdentity, TellsAFolderMadeAgainWithinOneTickOfTheClockFromTheOneBefore) {
