@@ -8,8 +8,8 @@ DATA=bench/data
 CLI=$PWD/$BUILD/app/verzano-cli
 source bench/lib.sh
 mkdir -p "$DATA"
-# The runs' journals go to a state folder of the benchmark's own.
-export XDG_DATA_HOME=$PWD/$DATA/state
+# The runs' journals go to a state folder of the benchmark's own (and none is moved from the user's).
+export XDG_STATE_HOME=$PWD/$DATA/state XDG_DATA_HOME=$PWD/$DATA/data
 
 TREE=$PWD/$DATA/tree-100k.txt
 FLAT=$PWD/$DATA/flat-1m.txt
@@ -31,9 +31,11 @@ compare "over the existing tree (s)" 1 \
     "cd $DEST2 && xargs -d '\n' mkdir -p -- < $TREE"
 
 rm -rf "$DEST" && mkdir "$DEST"
-# The walk's own calls: without the journal, whose one statx and buffered writes per new folder
-# bench/runs.sh times on their own.
-XDG_DATA_HOME=/dev/null/none strace -f -c -o "$DATA/strace.txt" "$CLI" create "$TREE" "$DEST" \
+# The walk's own calls: without the journal, whose identity call and write per new folder
+# bench/runs.sh times on their own. A state folder beneath a file cannot be made, so the run goes
+# without a journal (and says so).
+touch "$DATA/no-state"
+XDG_STATE_HOME=$PWD/$DATA/no-state/x strace -f -c -o "$DATA/strace.txt" "$CLI" create "$TREE" "$DEST" \
     2> /dev/null
 calls=$(awk '$NF == "total" { print $4 }' "$DATA/strace.txt")
 folders=$(find "$DEST" -mindepth 1 -type d | wc -l)

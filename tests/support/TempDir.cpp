@@ -72,4 +72,9 @@ std::string ReadFile(const std::string& path) {
     return text.str();
 }
 
+PrivateStateFolders::PrivateStateFolders() {
+    ::setenv("XDG_STATE_HOME", (dir_.Path() / "state").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (dir_.Path() / "data").c_str(), 1);
+}
+
 }  // namespace verzano::test

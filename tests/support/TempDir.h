@@ -30,6 +30,17 @@ class TempDir {
     std::filesystem::path path_;
 };
 
+// While it lives, XDG_STATE_HOME and XDG_DATA_HOME name a temporary folder of its own: creation
+// runs journal into the user's state folder, which neither a test program nor the programs it
+// starts may write to. Every test program's main holds one.
+class PrivateStateFolders {
+  public:
+    PrivateStateFolders();
+
+  private:
+    TempDir dir_;
+};
+
 std::string ReadFile(const std::string& path);
 
 }  // namespace verzano::test

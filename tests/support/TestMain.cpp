@@ -1,10 +1,13 @@
 // Test programs start a QCoreApplication (the collator and codecs want one) unless they link a
 // main of their own.
+#include "TempDir.h"
+
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
+    const verzano::test::PrivateStateFolders state;
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -2,8 +2,7 @@
 // the program's own application object, so that escaped exceptions are handled as in the program.
 #include "Application.h"
 #include "Messages.h"
-
-#include <QTemporaryDir>
+#include "TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +11,7 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    // Creation runs write journals to the user's state folder: a temporary one here.
-    QTemporaryDir state;
-    qputenv("XDG_STATE_HOME", state.path().toUtf8());
-    qputenv("XDG_DATA_HOME", state.path().toUtf8());
+    const verzano::test::PrivateStateFolders state;
     verzano::ui::Application application(argc, argv);
     // The window speaks Japanese, as in the program.
     verzano::i18n::UseLanguage(verzano::i18n::Language::Japanese);
