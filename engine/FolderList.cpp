@@ -128,6 +128,23 @@ void FolderList::Clear() {
     endsWithBreak_ = false;
 }
 
+void FolderList::Reorder(std::span<const std::uint32_t> order) {
+    std::vector<Span> reordered;
+    reordered.reserve(order.size());
+    std::size_t live = 0;
+    for (const std::uint32_t from : order) {
+        reordered.push_back(spans_.at(from));
+        live += reordered.back().length;
+    }
+    spans_.swap(reordered);
+    live_ = live;
+    CompactIfWasteful();
+}
+
+void FolderList::RemoveEmptyLines() {
+    std::erase_if(spans_, [](const Span& s) { return s.length == 0; });
+}
+
 // Replaced lines leave their old text behind; once that is most of the buffer, copy the live
 // lines into a fresh one. Amortised, this keeps every change O(length of the line).
 void FolderList::CompactIfWasteful() {

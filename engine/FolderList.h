@@ -35,6 +35,10 @@ class FolderList {
     // Removes `count` lines from line `first` on.
     void Erase(int first, int count);
     void Clear();
+    // Puts the lines in the order given: line `order[i]` becomes line i; lines not named are
+    // dropped. The text stays where it is, only the index moves.
+    void Reorder(std::span<const std::uint32_t> order);
+    void RemoveEmptyLines();
     // Room for `lines` more lines and `bytes` more bytes of line text, so that a pass that
     // rewrites or rebuilds every line grows the storage once.
     void Reserve(std::size_t lines, std::size_t bytes) {

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <limits>
 #include <thread>
 
 namespace verzano {
@@ -56,31 +55,10 @@ void KeyAndSort(LineCollation& collation, const char16_t* text, const std::vecto
     std::sort(from, to, less);
 }
 
-// Puts spans[entries[i].index] at place i for every i, following the permutation's cycles, so
-// that no second list of spans is needed; the entries' indices are used up.
-void Permute(std::vector<TextSpan>& spans, std::vector<Entry>& entries) {
-    constexpr std::uint32_t kPlaced = std::numeric_limits<std::uint32_t>::max();
-    for (std::size_t start = 0; start < entries.size(); ++start) {
-        if (entries[start].index == kPlaced) {
-            continue;
-        }
-        const TextSpan first = spans[start];
-        std::size_t at = start;
-        while (entries[at].index != start) {
-            const std::size_t from = entries[at].index;
-            spans[at] = spans[from];
-            entries[at].index = kPlaced;
-            at = from;
-        }
-        spans[at] = first;
-        entries[at].index = kPlaced;
-    }
-}
-
 }  // namespace
 
-void SortByCollationKeys(const QCollator& collator, const char16_t* text,
-                         std::vector<TextSpan>& spans) {
+std::vector<std::uint32_t> SortByCollationKeys(const QCollator& collator, const char16_t* text,
+                                               const std::vector<TextSpan>& spans) {
     std::vector<Entry> entries(spans.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
         entries[i].index = static_cast<std::uint32_t>(i);
@@ -98,7 +76,11 @@ void SortByCollationKeys(const QCollator& collator, const char16_t* text,
         second.join();
         std::inplace_merge(begin, middle, end, EntryLess(collation, text, spans));
     }
-    Permute(spans, entries);
+    std::vector<std::uint32_t> order(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        order[i] = entries[i].index;
+    }
+    return order;
 }
 
 }  // namespace verzano

@@ -3,6 +3,7 @@
 #include <QCollator>
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace verzano {
@@ -13,10 +14,11 @@ struct TextSpan {
     std::size_t length;
 };
 
-// Orders `spans` of `text` ascending as `collator` compares them, equal lines in the order they
-// had: each line's key prefix is computed once and the prefixes are sorted, with the collator's
-// full comparison only where two prefixes are equal. Large lists use two threads.
-void SortByCollationKeys(const QCollator& collator, const char16_t* text,
-                         std::vector<TextSpan>& spans);
+// The indices of `spans` (lines of `text`) in ascending order as `collator` compares the lines,
+// equal lines in the order of their indices: each line's key prefix is computed once and the
+// prefixes are sorted, with the collator's full comparison only where two prefixes are equal.
+// Large lists use two threads.
+std::vector<std::uint32_t> SortByCollationKeys(const QCollator& collator, const char16_t* text,
+                                               const std::vector<TextSpan>& spans);
 
 }  // namespace verzano

@@ -37,23 +37,16 @@ FolderList JoinEach(const FolderList& lines, JoinPosition position, std::size_t 
 }  // namespace
 
 void SortLines(FolderList& lines, SortedList& listBox, bool natural) {
-    const auto count = static_cast<std::size_t>(lines.Count());
-    const std::size_t bytes = lines.TextBytes();
     listBox.Clear();
     listBox.SetNaturalOrder(natural);
-    listBox.Reserve(count, bytes);
+    listBox.Reserve(static_cast<std::size_t>(lines.Count()), lines.TextBytes());
     for (int i = 0; i < lines.Count(); ++i) {
         listBox.Add(lines.Line(i));
     }
-    lines.Clear();
-    lines.Reserve(count, bytes);
-    std::string item;
-    for (int i = 0; i < listBox.Count(); ++i) {
-        if (!listBox.ItemIsEmpty(i)) {
-            listBox.ItemInto(i, item);
-            lines.Append(item);
-        }
-    }
+    // The list's own bytes in the sorted order: the same text as the sorted items, without
+    // encoding each back from UTF-16.
+    lines.Reorder(listBox.AddedOrder());
+    lines.RemoveEmptyLines();
 }
 
 FolderList JoinSerialNumbers(const FolderList& lines, JoinPosition position) {

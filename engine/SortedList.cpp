@@ -24,6 +24,7 @@ SortedList::SortedList(const QLocale& locale) : collator_(locale) {
 void SortedList::Clear() {
     std::u16string().swap(buffer_);
     std::vector<Span>().swap(spans_);
+    std::vector<std::uint32_t>().swap(order_);
     ordered_ = true;
     SetNaturalOrder(false);
 }
@@ -32,7 +33,7 @@ void SortedList::SetNaturalOrder(bool natural) {
     if (natural != natural_) {
         natural_ = natural;
         collator_.setNumericMode(natural);
-        ordered_ = spans_.size() < 2;
+        ordered_ = false;
     }
 }
 
@@ -65,18 +66,36 @@ void SortedList::Order() const {
     if (ordered_) {
         return;
     }
+    std::vector<std::uint32_t>().swap(order_);
     if (spans_.size() >= kKeyedFrom) {
-        SortByCollationKeys(collator_, buffer_.data(), spans_);
-    } else if (natural_ && collator_.locale().language() == QLocale::C) {
-        std::stable_sort(spans_.begin(), spans_.end(), [this](const Span& a, const Span& b) {
-            return CompareNaturalCodePoints(View(a), View(b)) < 0;
-        });
+        order_ = SortByCollationKeys(collator_, buffer_.data(), spans_);
     } else {
-        std::stable_sort(spans_.begin(), spans_.end(), [this](const Span& a, const Span& b) {
-            return collator_.compare(View(a), View(b)) < 0;
-        });
+        order_.resize(spans_.size());
+        for (std::size_t i = 0; i < order_.size(); ++i) {
+            order_[i] = static_cast<std::uint32_t>(i);
+        }
+        const auto view = [this](std::uint32_t i) { return View(spans_[i]); };
+        if (natural_ && collator_.locale().language() == QLocale::C) {
+            std::stable_sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) {
+                return CompareNaturalCodePoints(view(a), view(b)) < 0;
+            });
+        } else {
+            std::stable_sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) {
+                return collator_.compare(view(a), view(b)) < 0;
+            });
+        }
     }
     ordered_ = true;
+}
+
+const SortedList::Span& SortedList::Sorted(int i) const {
+    Order();
+    return spans_[order_.at(static_cast<std::size_t>(i))];
+}
+
+std::span<const std::uint32_t> SortedList::AddedOrder() const {
+    Order();
+    return order_;
 }
 
 std::string SortedList::Item(int i) const {
@@ -86,8 +105,7 @@ std::string SortedList::Item(int i) const {
 }
 
 void SortedList::ItemInto(int i, std::string& utf8) const {
-    Order();
-    const QStringView item = View(spans_.at(static_cast<std::size_t>(i)));
+    const QStringView item = View(Sorted(i));
     QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     utf8.resize(static_cast<std::size_t>(encoder.requiredSpace(item.size())));
     char* const end = encoder.appendToBuffer(utf8.data(), item);
@@ -95,8 +113,7 @@ void SortedList::ItemInto(int i, std::string& utf8) const {
 }
 
 bool SortedList::ItemIsEmpty(int i) const {
-    Order();
-    return spans_.at(static_cast<std::size_t>(i)).length == 0;
+    return Sorted(i).length == 0;
 }
 
 }  // namespace verzano

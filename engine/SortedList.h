@@ -6,6 +6,8 @@
 #include <QCollator>
 
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,9 +18,10 @@ namespace verzano {
 // case-insensitive, by the collation of the user's locale (LC_COLLATE). Equal strings all stay, in
 // the order they were added.
 //
-// Items are kept as UTF-16 in one buffer (what the collator compares) and ordered lazily, on the
-// first read after a change: adding n strings and reading them back costs one O(n log n) sort,
-// by collation keys computed once per line when the list is long enough for that to pay.
+// Items are kept as UTF-16 in one buffer (what the collator compares), in the order added, and
+// ordered lazily, on the first read after a change: adding n strings and reading them back costs
+// one O(n log n) sort, by collation keys computed once per line when the list is long enough for
+// that to pay.
 //
 // In natural order, runs of digits (full-width ones too) compare by their value within the same
 // collation: "資料2" before "資料10", "2月" before "10月".
@@ -38,16 +41,22 @@ class SortedList {
     // The same into `utf8`, whose room serves again for the next item.
     void ItemInto(int i, std::string& utf8) const;
     bool ItemIsEmpty(int i) const;
+    // For each item in sorted order, its place among the added items (0 for the first added):
+    // what lets a caller holding the added strings put its own copies in order.
+    std::span<const std::uint32_t> AddedOrder() const;
 
   private:
     using Span = TextSpan;
     void Order() const;
     QStringView View(const Span& s) const;
+    // Item i in sorted order.
+    const Span& Sorted(int i) const;
 
     QCollator collator_;
     bool natural_ = false;
     std::u16string buffer_;
-    mutable std::vector<Span> spans_;
+    std::vector<Span> spans_;  // in the order added
+    mutable std::vector<std::uint32_t> order_;
     mutable bool ordered_ = true;
 };
 

@@ -145,6 +145,15 @@ std::vector<TextSpan> PairwiseOrder(const QCollator& collator, const Text& text)
     return spans;
 }
 
+// The lines the keyed sort puts in order, in that order.
+std::vector<TextSpan> KeyedOrder(const QCollator& collator, const Text& text) {
+    std::vector<TextSpan> spans;
+    for (const std::uint32_t i : SortByCollationKeys(collator, text.buffer.data(), text.spans)) {
+        spans.push_back(text.spans.at(i));
+    }
+    return spans;
+}
+
 std::vector<std::size_t> OffsetsOf(const std::vector<TextSpan>& spans) {
     std::vector<std::size_t> offsets;
     for (const TextSpan& s : spans) {
@@ -167,8 +176,7 @@ TEST(KeyedSort, GivesThePairwiseOrderExactly) {
             for (const int copies : {1, 400}) {
                 const QCollator collator = CollatorOf(locale, natural);
                 const Text text = TrickyText(copies);
-                std::vector<TextSpan> keyed = text.spans;
-                SortByCollationKeys(collator, text.buffer.data(), keyed);
+                const std::vector<TextSpan> keyed = KeyedOrder(collator, text);
                 EXPECT_EQ(OffsetsOf(keyed), OffsetsOf(PairwiseOrder(collator, text)))
                     << locale.name().toStdString() << (natural ? " natural, " : ", ") << copies
                     << " copies";
@@ -215,8 +223,7 @@ TEST(KeyedSort, NaturalCodePointsPlaceFullWidthDigitsAsDigits) {
             text.buffer += line;
         }
         std::shuffle(text.spans.begin(), text.spans.end(), std::mt19937(round));
-        std::vector<TextSpan> keyed = text.spans;
-        SortByCollationKeys(collator, text.buffer.data(), keyed);
+        const std::vector<TextSpan> keyed = KeyedOrder(collator, text);
         std::vector<std::u16string> lines;
         for (const TextSpan& s : keyed) {
             lines.push_back(text.buffer.substr(s.offset, s.length));

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 using namespace verzano;
 using verzano::test::LinesOf;
 using verzano::test::ScriptedHost;
@@ -64,6 +67,29 @@ TEST(SortLines, CaseInsensitiveLocaleOrderAndEqualsInAddedOrder) {
     // kana before kanji; case does not decide the order, so equals keep their order.
     EXPECT_EQ(LinesOf(lines), (V{"10", "9", "a", "A", "Ä", "b", "B", "z", "あ", "ア", "議事録"}));
     EXPECT_EQ(ItemsOf(box), LinesOf(lines));
+}
+
+// A long list (sorted by keys) whose lines were edited in place, so that its text is no longer in
+// line order: the sorted list holds its own lines in the list box's order, empty ones left out.
+TEST(SortLines, EditedLongListsComeOutInTheListBoxsOrder) {
+    V in;
+    for (int i = 0; i < 300; ++i) {
+        in.push_back(i % 7 == 0 ? ""
+                                : "資料" + std::to_string((i * 37) % 101) + (i % 2 ? "a" : "B"));
+    }
+    FolderList lines = ListOf(in);
+    for (int i = 0; i < 300; i += 5) {
+        lines.Replace(i, i % 3 ? "edited " + std::to_string(300 - i) : "");
+    }
+    SortedList box(kJapanese);
+    SortLines(lines, box);
+    V items = ItemsOf(box);
+    std::erase(items, "");
+    EXPECT_EQ(LinesOf(lines), items);
+    EXPECT_LT(items.size(), in.size());
+    EXPECT_TRUE(std::is_sorted(items.begin(), items.end(), [](const auto& a, const auto& b) {
+        return a.starts_with("edited") && !b.starts_with("edited");
+    })) << "Latin before kanji";
 }
 
 TEST(SortLines, NaturalOrderComparesNumbersByValueInEveryCollation) {
