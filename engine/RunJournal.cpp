@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -207,8 +208,9 @@ std::unique_ptr<RunJournal> RunJournal::Start(const std::string& folder,
         error = journal->error_;
         return nullptr;
     }
-    journal->lastSync_ = std::chrono::steady_clock::now();
     journal->base_ = std::make_unique<rtl::TIdentityBase>(whole);
+    journal->syncer_ =
+        std::jthread([j = journal.get()](std::stop_token stop) { j->SyncUntilStopped(stop); });
     PruneJournals(folder);
     return journal;
 }
@@ -242,18 +244,27 @@ std::optional<std::string> RunJournal::Entry(const std::string& path) const {
 }
 
 void RunJournal::Append(std::string_view entry) {
-    if (error_) {
-        return;
-    }
     Write(entry);
-    const auto now = std::chrono::steady_clock::now();
-    if (now - lastSync_ >= kSyncEvery && !error_) {
-        file_.Sync(&error_);
-        lastSync_ = now;
+}
+
+void RunJournal::SyncUntilStopped(std::stop_token stop) {
+    std::unique_lock lock(syncMutex_);
+    for (;;) {
+        syncWake_.wait_for(lock, stop, kSyncEvery, [] { return false; });
+        if (stop.stop_requested() || !file_.Sync(&syncError_)) {
+            return;
+        }
     }
 }
 
 void RunJournal::Finish(bool stopped) {
+    syncer_.request_stop();
+    if (syncer_.joinable()) {
+        syncer_.join();
+    }
+    if (!error_) {
+        error_ = syncError_;
+    }
     Write(stopped ? "end\tstopped\n" : "end\tdone\n");
     if (!error_) {
         file_.Close(&error_);

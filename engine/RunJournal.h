@@ -3,12 +3,14 @@
 #include "rtl/FolderIdentity.h"
 #include "rtl/SyncedFile.h"
 
-#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 namespace verzano {
@@ -54,13 +56,19 @@ class RunJournal {
     RunJournal() = default;
     void Write(std::string_view text);
     std::string Absolute(const std::string& path) const;
+    void SyncUntilStopped(std::stop_token stop);
 
     int number_ = 0;
     rtl::TSyncedFile file_;
-    std::chrono::steady_clock::time_point lastSync_;
     std::error_code error_;
     std::unique_ptr<rtl::TIdentityBase> base_;  // the destination, held open
     std::string workingFolder_;                 // with a destination given relative to it
+    // A sync waits for the disk (tens of milliseconds on a busy one), which the run does not:
+    // the file is brought to the disk beside it, by a thread of its own.
+    std::mutex syncMutex_;
+    std::condition_variable_any syncWake_;
+    std::error_code syncError_;  // read once the thread has ended
+    std::jthread syncer_;        // last: stopped and joined before the file closes
 };
 
 struct MadeFolder {
