@@ -5,7 +5,7 @@
 # Usage: bench/share.sh [BUILD_DIR]   (build first: scripts/build.sh)
 # LATENCIES (default "1000 10000", microseconds per request), RUNS (default 3); COUNT (default
 # 10000) folders at 1 ms; at 10 ms and above COUNT_SLOW (default 2000), as the reference tools
-# take minutes per run there.
+# take minutes per run there. ONLY (a regular expression): only the pairs whose label matches it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${1:-build}
@@ -33,6 +33,7 @@ trap 'exit 130' INT TERM HUP
 # prints mean and spread (standard deviation, fastest and slowest run) of each and the ratio.
 side() {
     local label=$1 limit=$2 ours=$3 theirs=$4 prepare=$5 json
+    [[ $label =~ ${ONLY:-.} ]] || return 0
     json=$(mktemp)
     hyperfine --style none --runs "${RUNS:-3}" --export-json "$json" --prepare "$prepare" \
         "$ours" "$theirs" > /dev/null 2>&1
