@@ -227,7 +227,7 @@ struct Entry {
 
 // One command a line, which clang-format would pack into columns.
 // clang-format off
-constexpr Entry kCommands[] = {
+const Entry kCommands[] = {
     {"create", CreateCommand, kCreateHelp},
     {"sort", SortCommand, kSortHelp},
     {"number", NumberCommand, kNumberHelp},

@@ -60,7 +60,8 @@ std::vector<rtl::RemoveOutcome> RemoveDeepestFirst(const std::vector<MadeFolder>
                 .push_back(i);
         }
         rtl::WorkerPool pool(workers);
-        for (const auto& [depth, level] : levels) {
+        for (const auto& entry : levels) {
+            const std::vector<std::size_t>& level = entry.second;
             pool.ForEach(level.size(), [&](std::size_t k) { remove(level[k]); });
         }
         for (std::size_t i = left; i-- > 0;) {
