@@ -38,6 +38,11 @@ void WorkerPool::Work(std::stop_token stop) {
             return;
         }
         seen = generation_;
+        // Woken after the work it was woken for was all done: there is nothing to take, and
+        // draining would take the next work's first item for that finished work.
+        if (job_ == nullptr) {
+            continue;
+        }
         const std::function<void(std::size_t)>* job = job_;
         const std::size_t count = count_;
         ++active_;
@@ -73,6 +78,7 @@ void WorkerPool::ForEach(std::size_t count, const std::function<void(std::size_t
     finished_ += done;
     // A worker that took its copy of the job keeps it until it is no longer active.
     done_.wait(lock, [&] { return finished_ == count_ && active_ == 0; });
+    job_ = nullptr;
 }
 
 namespace {
