@@ -7,6 +7,7 @@
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <numeric>
 
 namespace verzano {
 
@@ -71,9 +72,7 @@ void SortedList::Order() const {
         order_ = SortByCollationKeys(collator_, buffer_.data(), spans_);
     } else {
         order_.resize(spans_.size());
-        for (std::size_t i = 0; i < order_.size(); ++i) {
-            order_[i] = static_cast<std::uint32_t>(i);
-        }
+        std::iota(order_.begin(), order_.end(), std::uint32_t{0});
         const auto view = [this](std::uint32_t i) { return View(spans_[i]); };
         if (natural_ && collator_.locale().language() == QLocale::C) {
             std::stable_sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) {
