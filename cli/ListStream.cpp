@@ -10,7 +10,7 @@ namespace verzano::cli {
 
 namespace {
 
-constexpr std::size_t kBlock = 1 << 16;
+constexpr std::size_t kWriteBlock = 1 << 16;
 
 [[noreturn]] void CannotWrite(const std::string& path, int error) {
     throw ListFileError(ListFileError::Kind::CannotWrite, path, std::strerror(error), 0,
@@ -41,7 +41,7 @@ void StreamList(const std::function<void(const LineSink&)>& produce, bool finalB
         std::string block;
         produce([&](std::string_view line) {
             block.append(line).push_back('\0');
-            if (block.size() >= kBlock) {
+            if (block.size() >= kWriteBlock) {
                 out(block);
                 block.clear();
             }

@@ -15,14 +15,14 @@ namespace verzano::cli {
 
 namespace {
 
-constexpr std::size_t kBlock = 1 << 16;
+constexpr std::size_t kReadBlock = 1 << 16;
 
 }  // namespace
 
 DecodedList ReadNulList(const std::string& path) {
     std::string bytes;
     if (path == "-") {
-        char chunk[kBlock];
+        char chunk[kReadBlock];
         while (const std::size_t n = std::fread(chunk, 1, sizeof chunk, stdin)) {
             bytes.append(chunk, n);
         }

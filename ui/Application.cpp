@@ -3,6 +3,8 @@
 #include "Dialogs.h"
 #include "QtTranslations.h"
 
+#include <QFont>
+
 #include <exception>
 #include <string>
 

@@ -60,10 +60,6 @@ FolderList Spliced(const FolderList& lines, LineSpan span, const FolderList& rep
     return result;
 }
 
-std::string Text(const char* utf8) {
-    return utf8;
-}
-
 }  // namespace
 
 void TMainForm1::Expand1Click() {
@@ -71,21 +67,21 @@ void TMainForm1::Expand1Click() {
     const Expansion expansion(Part(Memo1->Lines(), span));
     const std::uint64_t count = expansion.Count();
     if (count == Expansion::kSaturated) {
-        dialogs_.ShowMessage(Text("展開すると ") + std::to_string(count - 1) +
+        dialogs_.ShowMessage(std::string("展開すると ") + std::to_string(count - 1) +
                              " 行を超え、多すぎるため展開しません。");
         return;
     }
     if (count > kCeiling) {
-        dialogs_.ShowMessage(Text("展開すると ") + std::to_string(count) +
+        dialogs_.ShowMessage(std::string("展開すると ") + std::to_string(count) +
                              " 行になり、多すぎるため展開しません。");
         return;
     }
     if (expansion.Bytes() > kByteCeiling) {
-        dialogs_.ShowMessage(Text("展開すると ") + std::to_string(kByteCeiling >> 20) +
+        dialogs_.ShowMessage(std::string("展開すると ") + std::to_string(kByteCeiling >> 20) +
                              " MiB を超え、多すぎるため展開しません。");
         return;
     }
-    if (count > kAskAbove && dialogs_.Confirm(Text("展開すると ") + std::to_string(count) +
+    if (count > kAskAbove && dialogs_.Confirm(std::string("展開すると ") + std::to_string(count) +
                                                   " 行になります。\n\n" + "展開しますか？",
                                               false) != Answer::Yes) {
         return;
@@ -101,7 +97,7 @@ void TMainForm1::Expand1Click() {
         for (ListProblem& problem : problems) {
             problem.line += span.first;
         }
-        dialogs_.ShowMessage(ProblemReport(Text("展開できなかった括弧が ") +
+        dialogs_.ShowMessage(ProblemReport(std::string("展開できなかった括弧が ") +
                                                std::to_string(problems.size()) +
                                                " 件あります。そのまま残しました。",
                                            problems));
@@ -115,7 +111,7 @@ void TMainForm1::Outline1Click() {
         for (ListProblem& problem : outline.problems) {
             problem.line += span.first;
         }
-        dialogs_.ShowMessage(ProblemReport(Text("字下げの合わない行が ") +
+        dialogs_.ShowMessage(ProblemReport(std::string("字下げの合わない行が ") +
                                                std::to_string(outline.problems.size()) +
                                                " 件あります。リストは変更していません。",
                                            outline.problems));

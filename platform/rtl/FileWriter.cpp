@@ -1,5 +1,7 @@
 #include "rtl/FileWriter.h"
 
+#include "rtl/ErrorCode.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -18,13 +20,6 @@ namespace {
 constexpr int kMaxLinks = 40;  // as the kernel follows them
 // Room in a name for the new file's own: "." before and "." and eight digits after.
 constexpr std::size_t kNameKept = 200;
-
-bool Fail(std::error_code* error, int err) {
-    if (error) {
-        *error = std::error_code(err, std::generic_category());
-    }
-    return false;
-}
 
 std::string FolderOf(const std::string& path) {
     const auto cut = path.find_last_of('/');

@@ -1,5 +1,7 @@
 #include "rtl/Paths.h"
 
+#include "rtl/ErrorCode.h"
+
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -22,13 +24,6 @@ std::string ParentOf(const std::string& path) {
         return {};
     }
     return ExcludeTrailingBackslash(std::string_view(path).substr(0, cut + 1));
-}
-
-bool Fail(std::error_code* error, int err) {
-    if (error) {
-        *error = std::error_code(err, std::generic_category());
-    }
-    return false;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "rtl/ReadFile.h"
 
+#include "rtl/ErrorCode.h"
 #include "rtl/FileHandle.h"
 #include "rtl/HugePages.h"
 
@@ -10,17 +11,6 @@
 #include <cerrno>
 
 namespace rtl {
-
-namespace {
-
-bool Fail(std::error_code* error, int err) {
-    if (error) {
-        *error = std::error_code(err, std::generic_category());
-    }
-    return false;
-}
-
-}  // namespace
 
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::error_code* error) {
     const TFileHandle handle(::open(path.c_str(), O_RDONLY | O_CLOEXEC));

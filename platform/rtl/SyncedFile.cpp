@@ -1,5 +1,7 @@
 #include "rtl/SyncedFile.h"
 
+#include "rtl/ErrorCode.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,13 +11,6 @@
 namespace rtl {
 
 namespace {
-
-bool Fail(std::error_code* error, int err) {
-    if (error) {
-        *error = std::error_code(err, std::generic_category());
-    }
-    return false;
-}
 
 bool SyncFolderOf(const std::string& path) {
     const auto cut = path.find_last_of('/');

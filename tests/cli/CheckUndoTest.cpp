@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-ProcessResult Cli(std::vector<std::string> args) {
+ProcessResult RunCli(std::vector<std::string> args) {
     args.insert(args.begin(), VERZANO_CLI);
     return RunProcess(args);
 }
@@ -93,7 +93,7 @@ TEST_F(CliRuns, CheckPrintsOneStableLinePerLineAndIsCreateDryRun) {
     dir.WriteFile("dest/blocker", "x");
     const std::string list = dir.WriteFile(
         "list.txt", "old\nnew\\one\n\nnew//one\n../up\nblocker\nOld/x\ntab\there\nCON\n");
-    const ProcessResult r = Cli({"check", list, dir / "dest"});
+    const ProcessResult r = RunCli({"check", list, dir / "dest"});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.out,
               "1\texists\t-\t-\told\n"
@@ -113,17 +113,17 @@ TEST_F(CliRuns, CheckPrintsOneStableLinePerLineAndIsCreateDryRun) {
         << r.err;
     EXPECT_EQ(dir.Tree(), "dest\ndest/old\n");
 
-    const ProcessResult dry = Cli({"create", "--dry-run", list, dir / "dest"});
+    const ProcessResult dry = RunCli({"create", "--dry-run", list, dir / "dest"});
     EXPECT_EQ(dry.exitCode, 1);
     EXPECT_EQ(dry.out, r.out);
     EXPECT_FALSE(fs::exists(Runs()));
 
     const std::string clean = dir.WriteFile("clean.txt", "old\na/b\n");
-    EXPECT_EQ(Cli({"check", clean, dir / "dest"}).exitCode, 0);
-    EXPECT_EQ(Cli({"check", clean, dir / "nowhere"}).exitCode, 2);
+    EXPECT_EQ(RunCli({"check", clean, dir / "dest"}).exitCode, 0);
+    EXPECT_EQ(RunCli({"check", clean, dir / "nowhere"}).exitCode, 2);
     // An empty DEST is no folder, for the check as for the run: a usage error for both.
     for (const char* command : {"check", "create"}) {
-        const ProcessResult empty = Cli({command, clean, ""});
+        const ProcessResult empty = RunCli({command, clean, ""});
         EXPECT_EQ(empty.exitCode, 2) << command;
         EXPECT_NE(empty.err.find("verzano-cli: empty DEST\n"), std::string::npos) << empty.err;
         EXPECT_EQ(empty.out, "") << command;
@@ -137,10 +137,10 @@ TEST_F(CliRuns, CheckWarnsOfLookAlikesByTheListsEncoding) {
     const std::string sjis = dir.WriteFile("sjis.txt",
                                            "1\x81\x60"
                                            "3\r\n\x83\x5C\\\x95\x5C\r\n");
-    const ProcessResult fromWindows = Cli({"check", sjis, dir / "dest"});
+    const ProcessResult fromWindows = RunCli({"check", sjis, dir / "dest"});
     EXPECT_EQ(fromWindows.out, "1\tnew\t-\t-\t1～3\n2\tnew\t-\t-\tソ\\表\n");
     const std::string utf8 = dir.WriteFile("utf8.txt", "1～3\n1〜3\n2026\u00A5\n");
-    const ProcessResult typed = Cli({"check", utf8, dir / "dest"});
+    const ProcessResult typed = RunCli({"check", utf8, dir / "dest"});
     EXPECT_EQ(typed.exitCode, 0);
     EXPECT_EQ(typed.out,
               "1\tnew\t-\tfullwidth-tilde\t1～3\n"
@@ -148,48 +148,48 @@ TEST_F(CliRuns, CheckWarnsOfLookAlikesByTheListsEncoding) {
               "3\tnew\t-\tyen-sign\t2026\u00A5\n");
     EXPECT_NE(typed.err.find("line 3: '2026\u00A5': holds the yen sign"), std::string::npos)
         << typed.err;
-    EXPECT_EQ(Cli({"create", "--dry-run", utf8, dir / "dest"}).out, typed.out);
+    EXPECT_EQ(RunCli({"create", "--dry-run", utf8, dir / "dest"}).out, typed.out);
 }
 
 TEST_F(CliRuns, UndoTakesTheLastRunBackAcrossProcesses) {
     dir.MakeDirs("dest/old");
     const std::string list = dir.WriteFile("list.txt", "old/a\nb/c\nkeep\n");
-    ASSERT_EQ(Cli({"create", list, dir / "dest"}).exitCode, 0);
+    ASSERT_EQ(RunCli({"create", list, dir / "dest"}).exitCode, 0);
     dir.WriteFile("dest/keep/note.txt", "x");
 
-    const ProcessResult listed = Cli({"undo", "--list"});
+    const ProcessResult listed = RunCli({"undo", "--list"});
     EXPECT_EQ(listed.exitCode, 0);
     EXPECT_NE(listed.out.find("1\t"), std::string::npos);
     EXPECT_NE(listed.out.find("\t4\tdone\t" + (dir / "dest") + "\n"), std::string::npos)
         << listed.out;
 
-    const ProcessResult undo = Cli({"undo"});
+    const ProcessResult undo = RunCli({"undo"});
     EXPECT_EQ(undo.exitCode, 1);  // one folder kept
     EXPECT_NE(undo.out.find("3 folders removed"), std::string::npos) << undo.out;
     EXPECT_NE(undo.out.find("1 folders kept: not empty"), std::string::npos) << undo.out;
     EXPECT_EQ(dir.Tree(), "dest\ndest/keep\ndest/old\nstate\nstate/verzano\n");
 
     // Not taken back while something of it is left: the next undo offers it again.
-    EXPECT_EQ(Cli({"undo", "--list"}).out.find("undone"), std::string::npos);
+    EXPECT_EQ(RunCli({"undo", "--list"}).out.find("undone"), std::string::npos);
     fs::remove(dir.Path() / "dest/keep/note.txt");
-    const ProcessResult rest = Cli({"undo"});
+    const ProcessResult rest = RunCli({"undo"});
     EXPECT_EQ(rest.exitCode, 0) << rest.out;
     EXPECT_NE(rest.out.find("1 folders removed"), std::string::npos) << rest.out;
 
-    const ProcessResult none = Cli({"undo"});
+    const ProcessResult none = RunCli({"undo"});
     EXPECT_EQ(none.exitCode, 1);
     EXPECT_NE(none.err.find("no run to take back"), std::string::npos) << none.err;
-    const ProcessResult again = Cli({"undo", "1"});
+    const ProcessResult again = RunCli({"undo", "1"});
     EXPECT_NE(again.out.find("Nothing was removed."), std::string::npos) << again.out;
-    EXPECT_EQ(Cli({"undo", "7"}).exitCode, 2);
-    EXPECT_NE(Cli({"undo", "--list"}).out.find("done,undone"), std::string::npos);
+    EXPECT_EQ(RunCli({"undo", "7"}).exitCode, 2);
+    EXPECT_NE(RunCli({"undo", "--list"}).out.find("done,undone"), std::string::npos);
 }
 
 TEST_F(CliRuns, TheParentsThatCreateMakesForItsDestinationAreTakenBackWithIt) {
     dir.MakeDirs("have");
     const std::string list = dir.WriteFile("list.txt", "a\n");
-    ASSERT_EQ(Cli({"create", "-p", list, dir / "have/new/dest"}).exitCode, 0);
-    const ProcessResult undo = Cli({"undo"});
+    ASSERT_EQ(RunCli({"create", "-p", list, dir / "have/new/dest"}).exitCode, 0);
+    const ProcessResult undo = RunCli({"undo"});
     EXPECT_EQ(undo.exitCode, 0) << undo.out;
     EXPECT_NE(undo.out.find("3 folders removed"), std::string::npos) << undo.out;
     EXPECT_EQ(dir.Tree(), "have\nstate\nstate/verzano\n");
@@ -202,12 +202,12 @@ TEST_F(CliRuns, UndoOfARunWhoseDestinationIsGoneOrMovedSaysSoAndRemovesNothing) 
         SCOPED_TRACE(remade ? "remade" : "moved");
         fs::remove_all(dir.Path() / "moved");
         dir.MakeDirs("dest");
-        ASSERT_EQ(Cli({"create", list, dir / "dest"}).exitCode, 0);
+        ASSERT_EQ(RunCli({"create", list, dir / "dest"}).exitCode, 0);
         fs::rename(dir.Path() / "dest", dir.Path() / "moved");
         if (remade) {
             dir.MakeDirs("dest");
         }
-        const ProcessResult undo = Cli({"undo"});
+        const ProcessResult undo = RunCli({"undo"});
         EXPECT_EQ(undo.exitCode, 1);
         EXPECT_NE(undo.out.find("The destination is gone or was moved: nothing was removed."),
                   std::string::npos)
@@ -216,7 +216,7 @@ TEST_F(CliRuns, UndoOfARunWhoseDestinationIsGoneOrMovedSaysSoAndRemovesNothing) 
         // Put back, it is taken back as usual: the run was never counted as taken back.
         fs::remove_all(dir.Path() / "dest");
         fs::rename(dir.Path() / "moved", dir.Path() / "dest");
-        EXPECT_EQ(Cli({"undo"}).exitCode, 0);
+        EXPECT_EQ(RunCli({"undo"}).exitCode, 0);
         EXPECT_FALSE(fs::exists(dir.Path() / "dest/a"));
         fs::remove_all(dir.Path() / "dest");
     }
@@ -239,14 +239,14 @@ TEST_F(CliRuns, JournalsOfTheDataFolderMoveToTheStateFolder) {
                       device + "\t" + std::to_string(a.st_ino) + "\t0\t0\t" + (dir / "dest/a") +
                       "\nend\tdone\n");
 
-    const ProcessResult listed = Cli({"undo", "--list"});
+    const ProcessResult listed = RunCli({"undo", "--list"});
     EXPECT_EQ(listed.out, "1\tthen\t1\tdone,undone\t" + (dir / "dest") + "\n2\tlater\t1\tdone\t" +
                               (dir / "dest") + "\n");
     EXPECT_FALSE(fs::exists(dir.Path() / "data/Verzano"));
     EXPECT_TRUE(fs::exists(Runs() + "/1.undone"));
     EXPECT_TRUE(fs::exists(Runs() + "/2.journal"));
     // Their folders have no identity that survives a folder made again in the same place.
-    const ProcessResult undo = Cli({"undo"});
+    const ProcessResult undo = RunCli({"undo"});
     EXPECT_EQ(undo.exitCode, 1);
     EXPECT_NE(undo.out.find("1 folders kept: the file system cannot tell them from folders made "
                             "since"),
@@ -263,7 +263,8 @@ TEST_F(CliRuns, ARunIntoARelativeDestinationIsTakenBackFromAnotherFolder) {
                           "cd '" + work + "' && exec '" VERZANO_CLI "' create list.txt dest"})
                   .exitCode,
               0);
-    EXPECT_NE(Cli({"undo", "--list"}).out.find("\tdone\t" + work + "/dest\n"), std::string::npos);
+    EXPECT_NE(RunCli({"undo", "--list"}).out.find("\tdone\t" + work + "/dest\n"),
+              std::string::npos);
     const ProcessResult undo = RunProcess({"/bin/sh", "-c", "cd / && exec '" VERZANO_CLI "' undo"});
     EXPECT_EQ(undo.exitCode, 0) << undo.out;
     EXPECT_NE(undo.out.find("2 folders removed"), std::string::npos) << undo.out;
@@ -273,11 +274,11 @@ TEST_F(CliRuns, ARunIntoARelativeDestinationIsTakenBackFromAnotherFolder) {
 TEST_F(CliRuns, TheListOfRunsKeepsADestinationWithALineBreakOnItsLine) {
     dir.MakeDirs("d%e\ns\rt");
     const std::string list = dir.WriteFile("list.txt", "a\n");
-    ASSERT_EQ(Cli({"create", list, dir / "d%e\ns\rt"}).exitCode, 0);
-    const std::string listed = Cli({"undo", "--list"}).out;
+    ASSERT_EQ(RunCli({"create", list, dir / "d%e\ns\rt"}).exitCode, 0);
+    const std::string listed = RunCli({"undo", "--list"}).out;
     EXPECT_TRUE(listed.ends_with("\t1\tdone\t" + (dir / "d%25e%0As%0Dt") + "\n")) << listed;
     EXPECT_EQ(std::count(listed.begin(), listed.end(), '\n'), 1) << listed;
-    EXPECT_EQ(Cli({"undo"}).exitCode, 0);
+    EXPECT_EQ(RunCli({"undo"}).exitCode, 0);
     EXPECT_FALSE(fs::exists(dir / "d%e\ns\rt/a"));
 }
 
@@ -366,7 +367,7 @@ TEST_F(CliRuns, InterruptTerminateAndHangUpStopCreateAfterALineWithItsJournalClo
         EXPECT_TRUE(fs::is_directory(dir.Path() / "dest/level" / std::to_string(made - 1)));
         const std::string journal = ReadFile(Runs() + "/1.journal");
         EXPECT_TRUE(journal.ends_with("end\tstopped\n"));
-        const ProcessResult undo = Cli({"undo"});
+        const ProcessResult undo = RunCli({"undo"});
         EXPECT_EQ(undo.exitCode, 0) << undo.out;
         EXPECT_NE(undo.out.find(std::to_string(made + 1) + " folders removed"), std::string::npos)
             << undo.out;

@@ -27,10 +27,10 @@ using Levels = std::vector<std::set<std::string>>;
 namespace {
 
 // T holding A (holding A1, holding x), B (holding the file f.txt) and C.
-struct Tree {
+struct FolderTree {
     TempDir dir;
     std::string base = dir / "T";
-    Tree() {
+    FolderTree() {
         dir.MakeDirs("T/A/A1/x");
         dir.WriteFile("T/B/f.txt", "f");
         dir.MakeDirs("T/C");
@@ -59,7 +59,7 @@ struct InFolder {
 }  // namespace
 
 TEST(SearchDir, ReportsEveryFolderLevelByLevelAndNoFiles) {
-    Tree t;
+    FolderTree t;
     DirRecorder recorder;
     bool result = false;
     const auto names = Walk(t.base, recorder, &result);
@@ -71,7 +71,7 @@ TEST(SearchDir, ReportsEveryFolderLevelByLevelAndNoFiles) {
 }
 
 TEST(SearchDir, HandlerAnswersSteerTheWalk) {
-    Tree t;
+    FolderTree t;
     {
         DirRecorder recorder;
         recorder.ignore = {t.base + "/A"};
@@ -101,7 +101,7 @@ TEST(SearchDir, HandlerAnswersSteerTheWalk) {
 }
 
 TEST(SearchDir, IgnoreSubDirDoesNotCarryOver) {
-    Tree t;
+    FolderTree t;
     // Every report after the ignored one comes with IgnoreSubDir false again.
     TSearchDir walker(nullptr);
     walker.SetBaseDir(t.base);
@@ -119,7 +119,7 @@ TEST(SearchDir, IgnoreSubDirDoesNotCarryOver) {
 }
 
 TEST(SearchDir, SearchIsGuardedAgainstReentranceAndResetsAfterErrors) {
-    Tree t;
+    FolderTree t;
     TSearchDir walker(nullptr);
     walker.SetBaseDir(t.base);
     DirRecorder recorder;
@@ -154,7 +154,7 @@ TEST(SearchDir, SearchIsGuardedAgainstReentranceAndResetsAfterErrors) {
 }
 
 TEST(SearchDir, NothingIsReportedWithoutBaseOrHandler) {
-    Tree t;
+    FolderTree t;
     for (const std::string& base : {std::string(), t.dir / "missing", t.dir / "T/missing/"}) {
         DirRecorder recorder;
         bool result = true;
@@ -167,7 +167,7 @@ TEST(SearchDir, NothingIsReportedWithoutBaseOrHandler) {
 }
 
 TEST(SearchDir, TrailingSeparatorAndRootBasesHaveEmptyRecords) {
-    Tree t;
+    FolderTree t;
     DirRecorder recorder;
     const auto names = Walk(t.base + "/", recorder);
     ASSERT_EQ(names.size(), 6u);
@@ -214,7 +214,7 @@ TEST(SearchDir, BaseRecordIsTheBaseEvenWhenItsNameLooksLikeAMask) {
 }
 
 TEST(SearchDir, RelativeBasesAreReportedAbsolute) {
-    Tree t;
+    FolderTree t;
     const InFolder in(t.dir.Path());
     for (const char* base : {"T", "./T/A/..", "T/."}) {
         DirRecorder recorder;

@@ -65,10 +65,10 @@ struct FileRecorder {
 };
 
 // T holding a.txt, b.log and the folder S (holding c.txt and D.TXT).
-struct Tree {
+struct FileTree {
     TempDir dir;
     std::string base = dir / "T";
-    explicit Tree(const std::function<void(const TempDir&)>& more = {}) {
+    explicit FileTree(const std::function<void(const TempDir&)>& more = {}) {
         dir.WriteFile("T/a.txt", "a");
         dir.WriteFile("T/b.log", "bb");
         dir.WriteFile("T/S/c.txt", "ccc");
@@ -94,7 +94,7 @@ TSearchFile& Finder(TSearchFile& finder, const std::string& directory, const std
 }  // namespace
 
 TEST(SearchFile, ReportsMatchingEntriesOfOneFolderOrOfTheWholeTree) {
-    Tree t;
+    FileTree t;
     const std::string& T = t.base;
     const struct {
         std::string directory;
@@ -125,7 +125,7 @@ TEST(SearchFile, ReportsMatchingEntriesOfOneFolderOrOfTheWholeTree) {
 }
 
 TEST(SearchFile, RecursiveSearchAsksAboutEveryFolderFirstThenListsThemInWalkOrder) {
-    Tree t;
+    FileTree t;
     const std::string& T = t.base;
     TSearchFile finder(nullptr);
     FileRecorder recorder;
@@ -142,7 +142,7 @@ TEST(SearchFile, RecursiveSearchAsksAboutEveryFolderFirstThenListsThemInWalkOrde
 }
 
 TEST(SearchFile, SkipAndIgnoreSubDirActIndependently) {
-    Tree t([](const TempDir& dir) { dir.WriteFile("T/S/deeper/e.txt", "e"); });
+    FileTree t([](const TempDir& dir) { dir.WriteFile("T/S/deeper/e.txt", "e"); });
     const std::string& T = t.base;
     const struct {
         NameSet skip;
@@ -164,7 +164,7 @@ TEST(SearchFile, SkipAndIgnoreSubDirActIndependently) {
 }
 
 TEST(SearchFile, StopUnassignedHandlerAndReentrance) {
-    Tree t;
+    FileTree t;
     {
         TSearchFile finder(nullptr);
         FileRecorder recorder;
@@ -194,7 +194,7 @@ TEST(SearchFile, StopUnassignedHandlerAndReentrance) {
 }
 
 TEST(SearchFile, RecursiveEntriesHaveTheRecordsOfASearchOfTheirFolder) {
-    Tree t([](const TempDir& dir) {
+    FileTree t([](const TempDir& dir) {
         std::filesystem::create_directory_symlink("S", dir / "T/toS");
         std::filesystem::create_symlink("nowhere", dir / "T/dangling");
         dir.WriteFile("T/.hidden", "h");
@@ -241,7 +241,7 @@ TEST(SearchFile, ChangesMadeByHandlersAreSeen) {
             if (!asking && c.at.starts_with("dir ")) {
                 continue;
             }
-            Tree t([](const TempDir& dir) { dir.MakeDirs("T/S/deeper"); });
+            FileTree t([](const TempDir& dir) { dir.MakeDirs("T/S/deeper"); });
             const std::string at =
                 c.at.substr(0, c.at.find(' ') + 1) + (t.dir / c.at.substr(c.at.find(' ') + 1));
             FileRecorder recorder;
@@ -288,7 +288,7 @@ class PruningFinder : public TSearchFile {
 }  // namespace
 
 TEST(SearchFile, SubclassSeesEveryFolderThroughDoFindDir) {
-    Tree t([](const TempDir& dir) { dir.WriteFile("T/S/deeper/e.txt", "e"); });
+    FileTree t([](const TempDir& dir) { dir.WriteFile("T/S/deeper/e.txt", "e"); });
     const std::string& T = t.base;
     for (const bool withHandler : {false, true}) {
         PruningFinder finder(nullptr);
@@ -308,7 +308,7 @@ TEST(SearchFile, SubclassSeesEveryFolderThroughDoFindDir) {
 
 // Links to folders are reported as entries of their folders, never searched through.
 TEST(SearchFile, LinksToFoldersAreNotSearchedThrough) {
-    Tree t([](const TempDir& dir) {
+    FileTree t([](const TempDir& dir) {
         dir.WriteFile("T/x/y/z.txt", "z");
         dir.WriteFile("elsewhere/out.txt", "o");
         std::filesystem::create_directory_symlink("x/y", dir / "T/shortcut");
@@ -340,7 +340,7 @@ TEST(SearchFile, LinksToFoldersAreNotSearchedThrough) {
 
 // A handler that changes the mask before the entries are listed gets what the new mask finds.
 TEST(SearchFile, MaskChangedInTheFolderPhaseIsUsedForTheEntries) {
-    Tree t;
+    FileTree t;
     TSearchFile finder(nullptr);
     FileRecorder recorder;
     recorder.during = [&](const std::string&) { finder.SetSearchName("*.LOG"); };

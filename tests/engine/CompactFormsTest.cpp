@@ -7,18 +7,11 @@
 
 using namespace verzano;
 using verzano::test::LinesOf;
+using verzano::test::ListOf;
 using Kind = verzano::ListProblem::Kind;
 using V = std::vector<std::string>;
 
 namespace {
-
-FolderList ListOf(const V& lines) {
-    FolderList list;
-    for (const auto& line : lines) {
-        list.Append(line);
-    }
-    return list;
-}
 
 V Expanded(const V& lines) {
     return LinesOf(Expansion(ListOf(lines)).Lines());

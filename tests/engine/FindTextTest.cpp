@@ -5,18 +5,11 @@
 
 using namespace verzano;
 using verzano::test::LinesOf;
+using verzano::test::ListOf;
 
 namespace {
 
 using V = std::vector<std::string>;
-
-FolderList ListOf(const V& lines) {
-    FolderList list;
-    for (const auto& line : lines) {
-        list.Append(line);
-    }
-    return list;
-}
 
 }  // namespace
 

@@ -21,6 +21,7 @@ using verzano::ListEncoding;
 using verzano::ListFileError;
 using verzano::ListFormat;
 using verzano::test::LinesOf;
+using verzano::test::ListOf;
 using verzano::test::ReadFile;
 using verzano::test::TempDir;
 using Lines = std::vector<std::string>;
@@ -32,14 +33,6 @@ std::string Encoded(const FolderList& lines, bool finalBreak, ListFormat format)
     verzano::EncodeList(lines, finalBreak, format,
                         [&](std::string_view block) { bytes.append(block); });
     return bytes;
-}
-
-FolderList ListOf(const Lines& lines) {
-    FolderList list;
-    for (const std::string& line : lines) {
-        list.Append(line);
-    }
-    return list;
 }
 
 // The names of the entries of a folder, for seeing that no temporary file was left behind.

@@ -9,17 +9,10 @@
 
 using namespace verzano;
 using verzano::test::LinesOf;
+using verzano::test::ListOf;
 using verzano::test::ScriptedHost;
 
 namespace {
-
-FolderList ListOf(const std::vector<std::string>& lines) {
-    FolderList list;
-    for (const auto& line : lines) {
-        list.Append(line);
-    }
-    return list;
-}
 
 std::vector<std::string> ItemsOf(const SortedList& box) {
     std::vector<std::string> items;

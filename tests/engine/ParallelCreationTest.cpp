@@ -2,6 +2,7 @@
 // time gives, on a local folder and on a share (a FUSE mount that answers slowly and folds case).
 #include "CreateFolders.h"
 #include "RunJournal.h"
+#include "ScopedWorkers.h"
 #include "ScriptedHost.h"
 #include "SlowShareMount.h"
 #include "TempDir.h"
@@ -19,6 +20,7 @@
 #include <set>
 
 using namespace verzano;
+using verzano::test::ScopedWorkers;
 using verzano::test::ScriptedHost;
 using verzano::test::SlowShareMount;
 using verzano::test::TempDir;
@@ -26,19 +28,6 @@ using verzano::test::TempDir;
 namespace {
 
 enum class Place { LocalFolder, Share };
-
-// VERZANO_WORKERS for the scope of one run; empty unsets it (the run measures its calls).
-class ScopedWorkers {
-  public:
-    explicit ScopedWorkers(const std::string& workers) {
-        if (workers.empty()) {
-            ::unsetenv("VERZANO_WORKERS");
-        } else {
-            ::setenv("VERZANO_WORKERS", workers.c_str(), 1);
-        }
-    }
-    ~ScopedWorkers() { ::unsetenv("VERZANO_WORKERS"); }
-};
 
 // A host that asks to stop the first time it is asked.
 class StoppingHost : public ScriptedHost {

@@ -1,6 +1,7 @@
 // Saving a list over every kind of thing a path may name, as root and as a user without root's
 // privilege: what is there afterwards must be the same thing, holding the new list.
 #include "DeviceStandIns.h"
+#include "Lines.h"
 #include "ListCodec.h"
 #include "Process.h"
 #include "TempDir.h"
@@ -21,6 +22,7 @@
 
 using verzano::FolderList;
 using verzano::ListFileError;
+using verzano::test::ListOf;
 using verzano::test::ReadFile;
 using verzano::test::SmallDisk;
 using verzano::test::TempDir;
@@ -44,14 +46,6 @@ struct Case {
     int error;                                // the save's errno; 0: it succeeds
     std::function<void(Scene&, const std::string& path, const struct stat& before)> check;
 };
-
-FolderList ListOf(std::initializer_list<std::string> lines) {
-    FolderList list;
-    for (const std::string& line : lines) {
-        list.Append(line);
-    }
-    return list;
-}
 
 // A list longer than the old one, so that it needs room the old one did not.
 FolderList LongList() {

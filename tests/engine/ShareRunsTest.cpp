@@ -5,6 +5,7 @@
 #include "CreateFolders.h"
 #include "Lines.h"
 #include "RunJournal.h"
+#include "ScopedWorkers.h"
 #include "ScriptedHost.h"
 #include "SlowShareMount.h"
 #include "TempDir.h"
@@ -24,17 +25,12 @@
 
 using namespace verzano;
 using verzano::test::LinesOf;
+using verzano::test::ScopedWorkers;
 using verzano::test::ScriptedHost;
 using verzano::test::SlowShareMount;
 using verzano::test::TempDir;
 
 namespace {
-
-class ScopedWorkers {
-  public:
-    explicit ScopedWorkers(const char* workers) { ::setenv("VERZANO_WORKERS", workers, 1); }
-    ~ScopedWorkers() { ::unsetenv("VERZANO_WORKERS"); }
-};
 
 class ShareRuns : public testing::Test {
   protected:

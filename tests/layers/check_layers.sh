@@ -13,18 +13,24 @@ layers='^(platform/CMakeFiles/platform_(rtl|classes)|components/CMakeFiles/compo
 
 deps=$("$ninja" -C "$build" -t deps)
 report=$(awk -v layers="$layers" '
-    /^[^ \t].*: #deps/ { object = $1; sub(/:$/, "", object); inLayer = (object ~ layers); if (inLayer) objects++; next }
+    /^[^ \t].*: #deps/ {
+        object = $1; sub(/:$/, "", object); inLayer = (object ~ layers)
+        if (inLayer) { objects++; target = object; sub(/\.dir\/.*/, "", target); targets[target] = 1 }
+        next
+    }
     inLayer && /\/Qt(Gui|Widgets|OpenGL)\// { print object ": " $1; bad++ }
-    END { printf "objects %d\n", objects }' <<<"$deps")
+    END { printf "objects %d\n", objects; printf "targets %d\n", length(targets) }' <<<"$deps")
 
+# Every one of the seven targets above, whether its sources are compiled alone or in batches.
 objects=$(sed -n 's/^objects //p' <<<"$report")
-if ((objects < 40)); then
-    echo "check_layers: only $objects objects of the lower layers in Ninja's log; is $build a built Ninja tree?" >&2
+targets=$(sed -n 's/^targets //p' <<<"$report")
+if ((targets < 7)); then
+    echo "check_layers: objects of only $targets of the 7 lower targets in Ninja's log; is $build a built Ninja tree?" >&2
     exit 1
 fi
-if grep -v '^objects ' <<<"$report" | grep -q .; then
+if grep -Ev '^(objects|targets) ' <<<"$report" | grep -q .; then
     echo "check_layers: these objects of the lower layers include Qt GUI or widget headers:" >&2
-    grep -v '^objects ' <<<"$report" >&2
+    grep -Ev '^(objects|targets) ' <<<"$report" >&2
     exit 1
 fi
 

@@ -2,6 +2,7 @@
 
 #include "FolderList.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,20 @@ inline std::vector<std::string> LinesOf(const FolderList& list) {
         lines.emplace_back(list.Line(i));
     }
     return lines;
+}
+
+// A list of `lines`, in order.
+template <typename Range>
+FolderList ListOf(const Range& lines) {
+    FolderList list;
+    for (const auto& line : lines) {
+        list.Append(line);
+    }
+    return list;
+}
+
+inline FolderList ListOf(std::initializer_list<std::string> lines) {
+    return ListOf<std::initializer_list<std::string>>(lines);
 }
 
 }  // namespace verzano::test

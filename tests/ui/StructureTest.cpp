@@ -21,6 +21,7 @@
 
 #include <map>
 
+using verzano::test::U;
 using verzano::test::Window;
 using verzano::ui::TMainForm1;
 
@@ -104,10 +105,6 @@ const ButtonRow kToolBarRows[] = {
     {"ToolButton10", 204, "昇順に並べ替え", 10},
     {"ToolButton14", 227, "作成先と照合", -2},
 };
-
-QString U(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 // The actions a menu or the menu bar shows, in order.
 QList<QAction*> ActionsOf(const TMainForm1& form, const char* menu) {

@@ -24,6 +24,11 @@ struct Window {
     std::unique_ptr<ui::TMainForm1> form;
 };
 
+// A UTF-8 literal (Japanese captions and messages) as a QString.
+inline QString U(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
 // Loads `text` into the editor as a file's text would be.
 inline void SetText(ui::ListEditor& editor, const QString& text) {
     FolderList lines(text.toStdString());

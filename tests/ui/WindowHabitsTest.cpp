@@ -28,14 +28,11 @@
 using verzano::test::Select;
 using verzano::test::SetText;
 using verzano::test::TempDir;
+using verzano::test::U;
 using verzano::test::Window;
 using verzano::ui::TextPosition;
 
 namespace {
-
-QString U(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 // The window shown and active, with the keyboard in the editor.
 void ShowActive(verzano::ui::TMainForm1& form) {
