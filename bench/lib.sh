@@ -59,3 +59,12 @@ print(f"{label}: {ours:.3f} vs {theirs:.3f} -> ratio {ratio:.2f} (target <= {lim
     echo "$line"
     [[ $line == *PASS ]] || BENCH_FAILED=1
 }
+
+# start_against_bare LABEL BUILD: the window's start to its first paint against a bare Qt window's,
+# started in turns (bench/turns.py, medians of RUNS rounds), each straight from this shell.
+start_against_bare() {
+    local ours bare
+    read -r ours bare < <(python3 bench/turns.py --direct "${RUNS:-30}" "$2/app/verzano" \
+        "$2/bench/bare_window")
+    verdict "$1" 1.3 "$ours" "$bare"
+}

@@ -22,12 +22,15 @@ while IFS=$'\t' read -r name window engine; do
     verdict "$name (ms)" 1.5 "$window" "$engine"
 done < <(QT_QPA_PLATFORM=offscreen "$BUILD/bench/window_bench" "$FLAT" "${RUNS:-3}" 2>/dev/null)
 
-echo "== start to the first painted window, against a bare Qt window =="
-export VERZANO_QUIT_AFTER_PAINT=1 RUNS=${RUNS:-30}
-QT_QPA_PLATFORM=offscreen compare "offscreen (s)" 1.3 "$BUILD/app/verzano" "$BUILD/bench/bare_window"
+echo "== start to the first painted window, against a bare Qt window (medians of ${RUNS:-30} runs in turns) =="
+# Qt paints an update no sooner than one frame of a 60 Hz screen after it was asked for; a start
+# that happens to wait for that frame took 16 ms longer, by chance, on either side. Without the wait
+# the figures are the programs' own work.
+export VERZANO_QUIT_AFTER_PAINT=1 RUNS=${RUNS:-30} QT_QPA_UPDATE_IDLE_TIME=0
+QT_QPA_PLATFORM=offscreen start_against_bare "offscreen (s)" "$BUILD"
 # On X the comparison runs inside one virtual X server; its verdict comes back as the exit status.
 xvfb-run -a env QT_QPA_PLATFORM=xcb BUILD="$BUILD" bash -c '
     source bench/lib.sh
-    compare "Xvfb (s)" 1.3 "$BUILD/app/verzano" "$BUILD/bench/bare_window"
+    start_against_bare "Xvfb (s)" "$BUILD"
     exit "$BENCH_FAILED"' || BENCH_FAILED=1
 exit "$BENCH_FAILED"

@@ -1,11 +1,16 @@
 #include "Images.h"
 
 #include <QApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleOption>
+
+#include <algorithm>
+#include <map>
+#include <utility>
 
 namespace verzano::ui {
 
@@ -156,12 +161,66 @@ QPixmap Draw(Painter paint, int size) {
     return pixmap;
 }
 
-QIcon Drawn(Painter paint, std::initializer_list<int> sizes = {16, 32}) {
-    QIcon icon;
-    for (const int size : sizes) {
-        icon.addPixmap(Draw(paint, size));
+// Draws its picture the first time a size is shown, at that size: drawing every size of every
+// picture up front took a tenth of the window's start.
+class DrawnIconEngine : public QIconEngine {
+  public:
+    DrawnIconEngine(Painter paint, QList<QSize> sizes) : paint_(paint), sizes_(std::move(sizes)) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return scaledPixmap(size, mode, state, 1.0);
     }
-    return icon;
+
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override {
+        const int side = qRound(std::min(size.width(), size.height()) * scale);
+        if (side <= 0) {
+            return {};
+        }
+        QPixmap& drawn = drawn_[{side, mode}];
+        if (drawn.isNull()) {
+            drawn = Draw(paint_, side);
+            // Disabled and selected looks come from the style, as for pictures loaded from files;
+            // a program without widgets (the icon writer) asks for the normal look only.
+            if (mode != QIcon::Normal &&
+                qobject_cast<QApplication*>(QCoreApplication::instance())) {
+                QStyleOption option;
+                option.palette = QApplication::palette();
+                drawn = QApplication::style()->generatedIconPixmap(mode, drawn, &option);
+            }
+            drawn.setDevicePixelRatio(scale);
+        }
+        return drawn;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        painter->drawPixmap(rect, scaledPixmap(rect.size(), mode, state, scale));
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::min(size.width(), size.height());
+        return {side, side};
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return sizes_; }
+
+    QString key() const override { return QStringLiteral("verzano-drawn"); }
+
+    QIconEngine* clone() const override { return new DrawnIconEngine(paint_, sizes_); }
+
+  private:
+    Painter paint_;
+    QList<QSize> sizes_;  // what the platform is offered, e.g. for the window's title bar
+    std::map<std::pair<int, QIcon::Mode>, QPixmap> drawn_;
+};
+
+QIcon Drawn(Painter paint, std::initializer_list<int> sizes = {16, 32}) {
+    QList<QSize> offered;
+    for (const int size : sizes) {
+        offered.append(QSize(size, size));
+    }
+    return QIcon(new DrawnIconEngine(paint, std::move(offered)));
 }
 
 QIcon FromThemeOr(const char* name, Painter paint) {
@@ -196,7 +255,8 @@ QIcon CreateButtonGlyph() {
 }
 
 QIcon ApplicationIcon() {
-    return Drawn(PaintCreate, {16, 32, 48, 64, 128, 256});
+    // The title bar and the task switcher take these; the icon writer asks for any size it needs.
+    return Drawn(PaintCreate, {16, 32, 48, 64});
 }
 
 }  // namespace verzano::ui

@@ -79,3 +79,26 @@ TEST(Images, TheThemePictureIsTakenWhereTheThemeHasOne) {
     EXPECT_NE(images[kImageCopy].pixmap(16).toImage().pixelColor(8, 8), QColor(Qt::red));
     EXPECT_GT(DrawnPixels(images[kImageCopy]), 40);
 }
+
+// Our pictures are drawn when shown, at the size asked for: the icon writer's sizes come out
+// exactly, the platform is offered the title bar's sizes, and a disabled tool button looks
+// disabled.
+TEST(Images, DrawnPicturesComeAtTheSizeAskedForAndInEveryMode) {
+    const QIcon icon = ApplicationIcon();
+    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
+    for (const int side : {16, 20, 48, 256, 512}) {
+        const QImage picture = icon.pixmap(QSize(side, side)).toImage();
+        EXPECT_EQ(picture.size(), QSize(side, side)) << side;
+        EXPECT_GT(qAlpha(picture.pixel(side / 2, side / 2)), 0) << side;
+    }
+    // Wider than high: the square picture fits the height.
+    EXPECT_EQ(icon.actualSize(QSize(40, 24)), QSize(24, 24));
+
+    const QIcon sort = LoadImageList()[kImageSort];
+    const QImage normal = sort.pixmap(16, QIcon::Normal).toImage();
+    const QImage disabled = sort.pixmap(16, QIcon::Disabled).toImage();
+    EXPECT_NE(normal, disabled);
+    // A copy of the icon shares what was drawn and draws the same.
+    const QIcon copy = sort;
+    EXPECT_EQ(copy.pixmap(16).toImage(), normal);
+}
