@@ -14,6 +14,11 @@ add_library(verzano_build_flags INTERFACE)
 add_library(verzano::build_flags ALIAS verzano_build_flags)
 target_compile_options(verzano_build_flags INTERFACE -Wall -Wextra
     $<$<BOOL:${VERZANO_WERROR}>:-Werror>)
+# __FILE__ (in the tests' failure messages) relative to the repository: the same text in every
+# clone, so that the compiler cache finds one clone's batches for another (a batch includes its
+# sources by their absolute paths, so the cache compares what the preprocessor made of it).
+target_compile_options(verzano_build_flags INTERFACE
+    -fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
 if(VERZANO_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # In a batch a source is an included file, so g++ takes a class in its unnamed namespace, say a
     # test's fixture, for one that a header would give to every unit.
