@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "Dialogs.h"
+#include "Images.h"
 #include "QtTranslations.h"
 
 #include <QFont>
@@ -17,6 +18,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     QFont font(QString::fromUtf8(kFontFamily));
     font.setPixelSize(kFontPixelSize);
     setFont(font);
+    setStyle(new DrawnArrowsStyle(style()->name()));
     // The window speaks Japanese whatever the locale, so Qt's dialogs and menus do too.
     i18n::InstallQtTranslations(i18n::Language::Japanese);
 }

@@ -151,6 +151,29 @@ void PaintCreate(QPainter& p) {
     p.drawPath(plus.simplified());
 }
 
+// A page being checked: ruled paper under a green tick.
+void PaintCheck(QPainter& p) {
+    Page(p, QRectF(1.5, 1.5, 10, 13));
+    p.setPen(Pen(kGreen, 2.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF({QPointF(6, 9.5), QPointF(9, 12.5), QPointF(14.5, 5)}));
+}
+
+// The double chevron of a tool bar or menu bar too narrow for its items, pointing right (or down,
+// for a vertical bar).
+void PaintMoreRight(QPainter& p) {
+    p.setPen(Pen(kOutline, 1.3));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF({QPointF(4, 4.5), QPointF(7.5, 8), QPointF(4, 11.5)}));
+    p.drawPolyline(QPolygonF({QPointF(8.5, 4.5), QPointF(12, 8), QPointF(8.5, 11.5)}));
+}
+
+void PaintMoreDown(QPainter& p) {
+    p.translate(16, 0);
+    p.rotate(90);
+    PaintMoreRight(p);
+}
+
 QPixmap Draw(Painter paint, int size) {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
@@ -241,22 +264,29 @@ ImageList LoadImageList() {
     images[kImageSave] = FromThemeOr("document-save", PaintSave);
     images[kImageFolderNames] = FromThemeOr("folder", PaintFolderNames);
     images[kImageSort] = FromThemeOr("view-sort-ascending", PaintSort);
+    images[kImageCheck] = Drawn(PaintCheck);
     return images;
 }
 
 QIcon CreateButtonGlyph() {
-    const QPixmap normal = Draw(PaintCreate, 16);
-    QStyleOption option;
-    option.palette = QApplication::palette();
-    QIcon glyph(normal);
-    glyph.addPixmap(QApplication::style()->generatedIconPixmap(QIcon::Disabled, normal, &option),
-                    QIcon::Disabled);
-    return glyph;
+    return Drawn(PaintCreate, {16});
 }
 
 QIcon ApplicationIcon() {
     // The title bar and the task switcher take these; the icon writer asks for any size it needs.
     return Drawn(PaintCreate, {16, 32, 48, 64});
+}
+
+QIcon DrawnArrowsStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
+                                     const QWidget* widget) const {
+    switch (standardIcon) {
+        case SP_ToolBarHorizontalExtensionButton:
+            return Drawn(PaintMoreRight);
+        case SP_ToolBarVerticalExtensionButton:
+            return Drawn(PaintMoreDown);
+        default:
+            return QProxyStyle::standardIcon(standardIcon, option, widget);
+    }
 }
 
 }  // namespace verzano::ui

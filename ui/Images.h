@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QIcon>
+#include <QProxyStyle>
 
 #include <array>
 
 namespace verzano::ui {
 
-// The tool bar pictures by their index in the image list. 7 and 8 have no role and stay empty.
+// The tool bar pictures by their index in the image list. 7 and 8 have no role and stay empty; the
+// check's picture is ours.
 enum ImageIndex {
     kImageCut = 0,
     kImageCopy = 1,
@@ -17,7 +19,8 @@ enum ImageIndex {
     kImageSave = 6,
     kImageFolderNames = 9,
     kImageSort = 10,
-    kImageCount = 11,
+    kImageCheck = 11,
+    kImageCount = 12,
 };
 
 using ImageList = std::array<QIcon, kImageCount>;
@@ -30,5 +33,17 @@ ImageList LoadImageList();
 QIcon CreateButtonGlyph();
 
 QIcon ApplicationIcon();
+
+// The desktop's own style, with our drawings of the arrows that open what a narrow menu bar or tool
+// bar cannot show: the style's own are picture files, and the first picture file read loads every
+// image format plugin, a twentieth of the window's start, for pictures this program never reads.
+class DrawnArrowsStyle : public QProxyStyle {
+  public:
+    // `key` names the style drawn through, e.g. the one the user chose with -style.
+    explicit DrawnArrowsStyle(const QString& key) : QProxyStyle(key) {}
+
+    QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
+};
 
 }  // namespace verzano::ui

@@ -10,7 +10,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -148,7 +148,7 @@ struct ToolRow {
     QToolButton* TMainForm1::*button;
     QFrame* TMainForm1::*separator;
     const char* hint;
-    std::variant<ImageIndex, QStyle::StandardPixmap, QAction * TMainForm1::*> picture;
+    std::variant<ImageIndex, QAction * TMainForm1::*> picture;
     Handler handler;
 };
 
@@ -178,8 +178,7 @@ const ToolRow kToolRows[] = {
            &M::G1Click),
     Button("ToolButton10", &M::ToolButton10, "昇順に並べ替え", kImageSort, &M::S2Click),
     // ours
-    {"ToolButton14", &M::ToolButton14, nullptr, "作成先と照合", QStyle::SP_FileDialogContentsView,
-     &M::Check1Click},
+    Button("ToolButton14", &M::ToolButton14, "作成先と照合", kImageCheck, &M::Check1Click),
 };
 
 }  // namespace
@@ -206,8 +205,11 @@ void TMainForm1::BuildEditActions() {
     EditCopy1->setEnabled(false);
     connect(Memo1, &ListEditor::copyAvailable, EditCut1, &QAction::setEnabled);
     connect(Memo1, &ListEditor::copyAvailable, EditCopy1, &QAction::setEnabled);
+    // The clipboard is first asked once the event loop runs: on X the question goes to the program
+    // that holds the clipboard, and the window must not wait for its answer to appear.
+    EditPaste1->setEnabled(false);
     const auto updatePaste = [this] { EditPaste1->setEnabled(Memo1->canPaste()); };
-    updatePaste();
+    QTimer::singleShot(0, this, updatePaste);
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, updatePaste);
 }
 
@@ -297,8 +299,6 @@ void TMainForm1::BuildToolBar() {
         button->setFocusPolicy(Qt::NoFocus);
         if (const auto* image = std::get_if<ImageIndex>(&row.picture)) {
             button->setIcon(ImageList1[*image]);
-        } else if (const auto* standard = std::get_if<QStyle::StandardPixmap>(&row.picture)) {
-            button->setIcon(style()->standardIcon(*standard));
         } else {
             Follow(button, this->*std::get<QAction * TMainForm1::*>(row.picture));
         }

@@ -138,3 +138,18 @@ TEST(EditCommands, SelectAllAndUndoActOnTheEditor) {
     window->ToolButton7->click();
     EXPECT_EQ(memo.toPlainText(), "");
 }
+
+// A new window learns what the clipboard holds once its event loop runs.
+TEST(EditCommands, PasteAtStartFollowsWhatTheClipboardHolds) {
+    for (const bool text : {true, false}) {
+        if (text) {
+            QGuiApplication::clipboard()->setText("held");
+        } else {
+            QGuiApplication::clipboard()->setMimeData(new QMimeData);
+        }
+        Window window;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window->EditPaste1->isEnabled(), text);
+        EXPECT_EQ(window->ToolButton5->isEnabled(), text);
+    }
+}

@@ -2,6 +2,7 @@
 #include "Images.h"
 #include "TempDir.h"
 
+#include <QApplication>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
@@ -26,7 +27,7 @@ int DrawnPixels(const QIcon& icon) {
 }
 
 const int kRoles[] = {kImageCut,  kImageCopy, kImagePaste,       kImageUndo, kImageNew,
-                      kImageOpen, kImageSave, kImageFolderNames, kImageSort};
+                      kImageOpen, kImageSave, kImageFolderNames, kImageSort, kImageCheck};
 
 // Makes `dir` an icon theme named "probe" that has only a cut picture, and selects it.
 class ProbeTheme {
@@ -101,4 +102,18 @@ TEST(Images, DrawnPicturesComeAtTheSizeAskedForAndInEveryMode) {
     // A copy of the icon shares what was drawn and draws the same.
     const QIcon copy = sort;
     EXPECT_EQ(copy.pixmap(16).toImage(), normal);
+}
+
+// The window's style draws the arrows of a narrow bar itself and leaves every other picture to
+// the style it draws through.
+TEST(Images, TheWindowsStyleDrawsOnlyTheBarArrows) {
+    DrawnArrowsStyle style(QApplication::style()->name());
+    for (const auto arrow :
+         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+        EXPECT_GT(DrawnPixels(style.standardIcon(arrow)), 10) << arrow;
+    }
+    EXPECT_NE(style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(16).toImage(),
+              style.standardIcon(QStyle::SP_ToolBarVerticalExtensionButton).pixmap(16).toImage());
+    EXPECT_EQ(style.standardIcon(QStyle::SP_DirIcon).pixmap(16).toImage(),
+              QApplication::style()->standardIcon(QStyle::SP_DirIcon).pixmap(16).toImage());
 }
