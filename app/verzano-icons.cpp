@@ -1,6 +1,6 @@
 // Writes the program's icon as PNG files for the desktop's icon theme, one per size:
 // verzano-icons DIR SIZE... makes DIR/SIZE.png.
-#include "Images.h"
+#include "ui/Images.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 // The yardstick for the program's start: a bare Qt main window, started and ended the same way
 // (VERZANO_QUIT_AFTER_PAINT=1 ends it after its first paint).
-#include "StartupProbe.h"
+#include "ui/StartupProbe.h"
 
 #include <QApplication>
 #include <QMainWindow>

@@ -1,6 +1,6 @@
 // Opens a list file through the list codec and saves it again in the format it was read with, as
 // the window's Open and Save do, for bench/codec.sh to time and measure as a whole process.
-#include "ListCodec.h"
+#include "engine/ListCodec.h"
 
 #include <cstdio>
 #include <exception>

@@ -3,10 +3,10 @@
 //   replace-all  Replace All of TEXT by REPLACEMENT (undone, untimed, before the next run)
 //   find         a find from the top for FIND
 // Usage: find_bench LIST TEXT REPLACEMENT FIND [RUNS]
-#include "FindReplaceDialog.h"
-#include "ListEditor.h"
-#include "MainWindow1.h"
-#include "QtDialogs.h"
+#include "ui/FindReplaceDialog.h"
+#include "ui/ListEditor.h"
+#include "ui/MainWindow1.h"
+#include "ui/QtDialogs.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -5,7 +5,7 @@
 //   walk_bench dirs DIR         TSearchDir from DIR: every folder, its record filled
 //   walk_bench files DIR MASK   TSearchFile, recursive, from DIR: every entry matching MASK
 //   walk_bench asking DIR MASK  the same with an OnFindDir handler that changes no answer
-#include "SearchFile.h"
+#include "components/SearchFile.h"
 
 #include <charconv>
 #include <cstdio>

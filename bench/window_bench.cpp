@@ -5,12 +5,12 @@
 //   number  window: the load, then numbers before the lines  engine: reading, then
 //   JoinSerialNumbers
 // With a third argument "open", only the first.
-#include "FolderList.h"
-#include "ListCodec.h"
-#include "ListTransforms.h"
-#include "MainWindow1.h"
-#include "QtDialogs.h"
-#include "SortedList.h"
+#include "engine/FolderList.h"
+#include "engine/ListCodec.h"
+#include "engine/ListTransforms.h"
+#include "engine/SortedList.h"
+#include "ui/MainWindow1.h"
+#include "ui/QtDialogs.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
-#include "Arguments.h"
+#include "cli/Arguments.h"
 
-#include "Messages.h"
-#include "Quote.h"
+#include "cli/Quote.h"
+#include "i18n/Messages.h"
 
 #include <unistd.h>
 

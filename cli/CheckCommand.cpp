@@ -1,12 +1,12 @@
 // The check of a list against a destination, and its output for scripts.
-#include "Arguments.h"
-#include "CheckLines.h"
-#include "Commands.h"
-#include "ListFile.h"
-#include "Messages.h"
-#include "Quote.h"
+#include "cli/Arguments.h"
+#include "cli/Commands.h"
+#include "cli/ListFile.h"
+#include "cli/Quote.h"
+#include "engine/CheckLines.h"
+#include "i18n/Messages.h"
 
-#include "rtl/PathProbe.h"
+#include "platform/rtl/PathProbe.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,9 +1,9 @@
-#include "CliHost.h"
+#include "cli/CliHost.h"
 
-#include "Messages.h"
-#include "Quote.h"
+#include "cli/Quote.h"
+#include "i18n/Messages.h"
 
-#include "rtl/Interrupt.h"
+#include "platform/rtl/Interrupt.h"
 
 #include <cstdio>
 

@@ -1,14 +1,14 @@
 // The folder name collection of a folder on disk.
-#include "Arguments.h"
-#include "CliHost.h"
-#include "CollectFolderNames.h"
-#include "Commands.h"
-#include "ListFile.h"
-#include "Messages.h"
-#include "Quote.h"
+#include "cli/Arguments.h"
+#include "cli/CliHost.h"
+#include "cli/Commands.h"
+#include "cli/ListFile.h"
+#include "cli/Quote.h"
+#include "engine/CollectFolderNames.h"
+#include "i18n/Messages.h"
 
-#include "rtl/FileAttributes.h"
-#include "rtl/FullPath.h"
+#include "platform/rtl/FileAttributes.h"
+#include "platform/rtl/FullPath.h"
 
 #include <cerrno>
 #include <charconv>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FolderList.h"
-#include "ListCodec.h"
-#include "ListFile.h"
+#include "cli/ListFile.h"
+#include "engine/FolderList.h"
+#include "engine/ListCodec.h"
 
 #include <string>
 #include <vector>

@@ -1,15 +1,15 @@
 // The list commands that expand compact forms: ranges and alternatives, and outlines.
-#include "Arguments.h"
-#include "Commands.h"
-#include "ExpandGroups.h"
-#include "ListFile.h"
-#include "ListProblemText.h"
-#include "ListStream.h"
-#include "Messages.h"
-#include "OutlinePaths.h"
-#include "Quote.h"
+#include "cli/Arguments.h"
+#include "cli/Commands.h"
+#include "cli/ListFile.h"
+#include "cli/ListStream.h"
+#include "cli/Quote.h"
+#include "engine/ExpandGroups.h"
+#include "engine/ListProblemText.h"
+#include "engine/OutlinePaths.h"
+#include "i18n/Messages.h"
 
-#include "rtl/Cp932.h"
+#include "platform/rtl/Cp932.h"
 
 #include <charconv>
 #include <cstdio>

@@ -1,18 +1,18 @@
 // The creation run on a list file; its dry run is the check.
-#include "Arguments.h"
-#include "CliHost.h"
-#include "Commands.h"
-#include "CreateFolders.h"
-#include "ListFile.h"
-#include "Messages.h"
-#include "Quote.h"
+#include "cli/Arguments.h"
+#include "cli/CliHost.h"
+#include "cli/Commands.h"
+#include "cli/ListFile.h"
+#include "cli/Quote.h"
+#include "engine/CreateFolders.h"
+#include "i18n/Messages.h"
 
-#include "RunJournal.h"
+#include "engine/RunJournal.h"
 
-#include "rtl/FileAttributes.h"
-#include "rtl/Interrupt.h"
-#include "rtl/Paths.h"
-#include "rtl/Terminal.h"
+#include "platform/rtl/FileAttributes.h"
+#include "platform/rtl/Interrupt.h"
+#include "platform/rtl/Paths.h"
+#include "platform/rtl/Terminal.h"
 
 #include <cerrno>
 

@@ -1,10 +1,10 @@
 // The list transformations on a list file.
-#include "Arguments.h"
-#include "CliHost.h"
-#include "Commands.h"
-#include "ListFile.h"
-#include "ListTransforms.h"
-#include "Messages.h"
+#include "cli/Arguments.h"
+#include "cli/CliHost.h"
+#include "cli/Commands.h"
+#include "cli/ListFile.h"
+#include "engine/ListTransforms.h"
+#include "i18n/Messages.h"
 
 #include <QByteArrayView>
 

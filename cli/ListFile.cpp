@@ -1,9 +1,9 @@
-#include "ListFile.h"
+#include "cli/ListFile.h"
 
-#include "ListStream.h"
-#include "Messages.h"
-#include "NulList.h"
-#include "Quote.h"
+#include "cli/ListStream.h"
+#include "cli/NulList.h"
+#include "cli/Quote.h"
+#include "i18n/Messages.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Arguments.h"
-#include "CreateFolders.h"
-#include "FolderList.h"
-#include "ListCodec.h"
+#include "cli/Arguments.h"
+#include "engine/CreateFolders.h"
+#include "engine/FolderList.h"
+#include "engine/ListCodec.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
-#include "ListStream.h"
+#include "cli/ListStream.h"
 
-#include "rtl/FileWriter.h"
+#include "platform/rtl/FileWriter.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ListFile.h"
+#include "cli/ListFile.h"
 
 #include <functional>
 #include <string>

@@ -1,9 +1,9 @@
-#include "NulList.h"
+#include "cli/NulList.h"
 
-#include "Messages.h"
-#include "Quote.h"
+#include "cli/Quote.h"
+#include "i18n/Messages.h"
 
-#include "rtl/ReadFile.h"
+#include "platform/rtl/ReadFile.h"
 
 #include <QByteArrayView>
 

@@ -2,7 +2,7 @@
 // Lists of NUL-terminated names, as find -print0 writes them and xargs -0 reads them: the bytes
 // as the file system holds them, so that a name may hold a line break, a CR or a tab.
 
-#include "ListCodec.h"
+#include "engine/ListCodec.h"
 
 #include <string>
 

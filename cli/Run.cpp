@@ -1,8 +1,8 @@
-#include "Arguments.h"
-#include "Commands.h"
-#include "ListFile.h"
-#include "Messages.h"
-#include "Quote.h"
+#include "cli/Arguments.h"
+#include "cli/Commands.h"
+#include "cli/ListFile.h"
+#include "cli/Quote.h"
+#include "i18n/Messages.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,10 +1,10 @@
 // Taking a creation run back, and the list of the runs that can be.
-#include "Arguments.h"
-#include "Commands.h"
-#include "Messages.h"
-#include "Quote.h"
-#include "RunJournal.h"
-#include "UndoRun.h"
+#include "cli/Arguments.h"
+#include "cli/Commands.h"
+#include "cli/Quote.h"
+#include "engine/RunJournal.h"
+#include "engine/UndoRun.h"
+#include "i18n/Messages.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,12 +1,12 @@
-#include "SearchFile.h"
+#include "components/SearchFile.h"
 
-#include "classes/Palette.h"
-#include "rtl/Abort.h"
-#include "rtl/FileAttributes.h"
-#include "rtl/FileTime.h"
-#include "rtl/FullPath.h"
-#include "rtl/Strings.h"
-#include "rtl/WorkerPool.h"
+#include "platform/classes/Palette.h"
+#include "platform/rtl/Abort.h"
+#include "platform/rtl/FileAttributes.h"
+#include "platform/rtl/FileTime.h"
+#include "platform/rtl/FullPath.h"
+#include "platform/rtl/Strings.h"
+#include "platform/rtl/WorkerPool.h"
 
 #include <algorithm>
 #include <memory>

@@ -5,11 +5,11 @@
 // Paths are UTF-8; '/' separates levels and "/" is the root. A folder's path is reported with
 // exactly one '/' between the folder and an entry's name.
 
-#include "classes/Component.h"
-#include "classes/Event.h"
-#include "rtl/DateTime.h"
-#include "rtl/Find.h"
-#include "rtl/WorkerPool.h"
+#include "platform/classes/Component.h"
+#include "platform/classes/Event.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/Find.h"
+#include "platform/rtl/WorkerPool.h"
 
 #include <QSet>
 

@@ -1,8 +1,8 @@
-#include "ShineSpdBtn.h"
+#include "components/ShineSpdBtn.h"
 
-#include "classes/Palette.h"
-#include "controls/ControlProperties.h"
-#include "controls/WinControl.h"
+#include "platform/classes/Palette.h"
+#include "platform/controls/ControlProperties.h"
+#include "platform/controls/WinControl.h"
 
 #include <algorithm>
 

@@ -3,14 +3,14 @@
 // hot, pressed, latched down, disabled), glyph effects and button groups shared with the
 // platform's speed buttons, and its colour set TShineBtnColors.
 
-#include "classes/Persistent.h"
-#include "controls/Messages.h"
-#include "controls/SpeedButton.h"
-#include "controls/Timer.h"
-#include "graphics/Bitmap.h"
-#include "graphics/Canvas.h"
-#include "graphics/Color.h"
-#include "graphics/Font.h"
+#include "platform/classes/Persistent.h"
+#include "platform/controls/Messages.h"
+#include "platform/controls/SpeedButton.h"
+#include "platform/controls/Timer.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/graphics/Color.h"
+#include "platform/graphics/Font.h"
 
 #include <cstdint>
 #include <memory>

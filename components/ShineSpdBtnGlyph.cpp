@@ -1,6 +1,6 @@
 // The state glyph: the glyph as the current state shows it, recoloured, outlined, in a
 // checkerboard or as an edge mask, with the colour that drawing leaves out.
-#include "ShineSpdBtn.h"
+#include "components/ShineSpdBtn.h"
 
 #include <algorithm>
 

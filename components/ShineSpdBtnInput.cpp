@@ -1,9 +1,9 @@
 // The shine button's behaviour: mouse, hover tracking and its watchdog, the caption's
 // accelerator, enabling, and the groups it forms with other shine and platform speed buttons.
-#include "ShineSpdBtn.h"
+#include "components/ShineSpdBtn.h"
 
-#include "controls/Input.h"
-#include "controls/WinControl.h"
+#include "platform/controls/Input.h"
+#include "platform/controls/WinControl.h"
 
 namespace components {
 

@@ -1,5 +1,5 @@
 // Painting the shine button: the face, the glyph and caption, the frame.
-#include "ShineSpdBtn.h"
+#include "components/ShineSpdBtn.h"
 
 namespace components {
 

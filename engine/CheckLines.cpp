@@ -1,12 +1,12 @@
-#include "CheckLines.h"
+#include "engine/CheckLines.h"
 
-#include "CreateFolders.h"
-#include "LookAlikes.h"
-#include "NameRules.h"
-#include "ProbeAhead.h"
+#include "engine/CreateFolders.h"
+#include "engine/LookAlikes.h"
+#include "engine/NameRules.h"
+#include "engine/ProbeAhead.h"
 
-#include "rtl/PathProbe.h"
-#include "rtl/Paths.h"
+#include "platform/rtl/PathProbe.h"
+#include "platform/rtl/Paths.h"
 
 #include <QByteArrayView>
 #include <QHash>

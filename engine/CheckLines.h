@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CreateFolders.h"
-#include "CreationFailures.h"
-#include "FolderList.h"
-#include "ListCodec.h"
+#include "engine/CreateFolders.h"
+#include "engine/CreationFailures.h"
+#include "engine/FolderList.h"
+#include "engine/ListCodec.h"
 
 #include <string>
 #include <system_error>

@@ -1,7 +1,7 @@
-#include "CheckLines.h"
+#include "engine/CheckLines.h"
 
-#include "LookAlikes.h"
-#include "Messages.h"
+#include "engine/LookAlikes.h"
+#include "i18n/Messages.h"
 
 // The check's results in words: stable ones for scripts, and the language in use for people.
 

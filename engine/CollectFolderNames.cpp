@@ -1,9 +1,9 @@
-#include "CollectFolderNames.h"
+#include "engine/CollectFolderNames.h"
 
-#include "ExcludePattern.h"
-#include "Messages.h"
-#include "rtl/FullPath.h"
-#include "rtl/Strings.h"
+#include "engine/ExcludePattern.h"
+#include "i18n/Messages.h"
+#include "platform/rtl/FullPath.h"
+#include "platform/rtl/Strings.h"
 
 #include <QByteArrayView>
 

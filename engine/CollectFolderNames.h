@@ -1,9 +1,9 @@
 #pragma once
 
-#include "FolderList.h"
-#include "Host.h"
-#include "SearchFile.h"
-#include "SortedList.h"
+#include "components/SearchFile.h"
+#include "engine/FolderList.h"
+#include "engine/Host.h"
+#include "engine/SortedList.h"
 
 #include <string>
 #include <string_view>

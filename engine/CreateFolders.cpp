@@ -1,10 +1,10 @@
-#include "CreateFolders.h"
+#include "engine/CreateFolders.h"
 
-#include "FolderMaker.h"
-#include "Messages.h"
-#include "RunJournal.h"
+#include "engine/FolderMaker.h"
+#include "engine/RunJournal.h"
+#include "i18n/Messages.h"
 
-#include "rtl/Paths.h"
+#include "platform/rtl/Paths.h"
 
 #include <mutex>
 

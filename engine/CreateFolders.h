@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CreationFailures.h"
-#include "FolderList.h"
-#include "Host.h"
+#include "engine/CreationFailures.h"
+#include "engine/FolderList.h"
+#include "engine/Host.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
-#include "CreationFailures.h"
+#include "engine/CreationFailures.h"
 
-#include "Messages.h"
+#include "i18n/Messages.h"
 
 #include <cerrno>
 

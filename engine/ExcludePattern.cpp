@@ -1,4 +1,4 @@
-#include "ExcludePattern.h"
+#include "engine/ExcludePattern.h"
 
 #include <fnmatch.h>
 

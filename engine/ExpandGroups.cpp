@@ -1,4 +1,4 @@
-#include "ExpandGroups.h"
+#include "engine/ExpandGroups.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "FindText.h"
+#include "engine/FindText.h"
 
 #include <string>
 

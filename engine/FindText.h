@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FolderList.h"
+#include "engine/FolderList.h"
 
 #include <cstddef>
 #include <optional>

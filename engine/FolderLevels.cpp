@@ -1,4 +1,4 @@
-#include "FolderLevels.h"
+#include "engine/FolderLevels.h"
 
 #include <cerrno>
 #include <condition_variable>

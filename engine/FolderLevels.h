@@ -1,8 +1,8 @@
 #pragma once
 
-#include "rtl/WorkerPool.h"
+#include "platform/rtl/WorkerPool.h"
 
-#include "rtl/Paths.h"
+#include "platform/rtl/Paths.h"
 
 #include <string>
 #include <system_error>

@@ -1,6 +1,6 @@
-#include "FolderList.h"
+#include "engine/FolderList.h"
 
-#include "rtl/HugePages.h"
+#include "platform/rtl/HugePages.h"
 
 #include <algorithm>
 #include <cstring>

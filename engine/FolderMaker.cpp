@@ -1,7 +1,7 @@
-#include "FolderMaker.h"
+#include "engine/FolderMaker.h"
 
-#include "CreateFolders.h"
-#include "FolderLevels.h"
+#include "engine/CreateFolders.h"
+#include "engine/FolderLevels.h"
 
 #include <algorithm>
 #include <optional>

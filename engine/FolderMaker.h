@@ -1,11 +1,11 @@
 #pragma once
 
-#include "CreateFolders.h"
-#include "CreationFailures.h"
-#include "FolderList.h"
-#include "rtl/WorkerPool.h"
+#include "engine/CreateFolders.h"
+#include "engine/CreationFailures.h"
+#include "engine/FolderList.h"
+#include "platform/rtl/WorkerPool.h"
 
-#include "rtl/Paths.h"
+#include "platform/rtl/Paths.h"
 
 #include <chrono>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CreationFailures.h"
+#include "engine/CreationFailures.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 // Where the journals of creation runs live, and how many of them are kept.
-#include "RunJournal.h"
+#include "engine/RunJournal.h"
 
-#include "rtl/SyncedFile.h"
+#include "platform/rtl/SyncedFile.h"
 
 #include <QDir>
 #include <QStandardPaths>

@@ -1,6 +1,6 @@
-#include "KeyedSort.h"
+#include "engine/KeyedSort.h"
 
-#include "LineCollation.h"
+#include "engine/LineCollation.h"
 
 #include <algorithm>
 #include <cstdint>

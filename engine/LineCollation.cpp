@@ -1,4 +1,4 @@
-#include "LineCollation.h"
+#include "engine/LineCollation.h"
 
 #include <unicode/ucol.h>
 #include <unicode/uiter.h>

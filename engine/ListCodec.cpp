@@ -1,8 +1,8 @@
-#include "ListCodec.h"
+#include "engine/ListCodec.h"
 
-#include "rtl/Cp932.h"
-#include "rtl/FileWriter.h"
-#include "rtl/ReadFile.h"
+#include "platform/rtl/Cp932.h"
+#include "platform/rtl/FileWriter.h"
+#include "platform/rtl/ReadFile.h"
 
 #include <QByteArrayView>
 #include <QStringDecoder>

@@ -3,7 +3,7 @@
 // and Linux users, so a list is written back in the encoding, byte-order mark and line breaks it
 // was read with.
 
-#include "FolderList.h"
+#include "engine/FolderList.h"
 
 #include <functional>
 #include <optional>

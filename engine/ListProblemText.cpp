@@ -1,6 +1,6 @@
-#include "ListProblemText.h"
+#include "engine/ListProblemText.h"
 
-#include "Messages.h"
+#include "i18n/Messages.h"
 
 namespace verzano {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ListProblem.h"
+#include "engine/ListProblem.h"
 
 #include <string>
 #include <string_view>

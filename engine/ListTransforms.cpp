@@ -1,6 +1,6 @@
-#include "ListTransforms.h"
+#include "engine/ListTransforms.h"
 
-#include "rtl/Format.h"
+#include "platform/rtl/Format.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FolderList.h"
-#include "Host.h"
-#include "SortedList.h"
+#include "engine/FolderList.h"
+#include "engine/Host.h"
+#include "engine/SortedList.h"
 
 #include <optional>
 

@@ -1,8 +1,8 @@
-#include "LookAlikes.h"
+#include "engine/LookAlikes.h"
 
-#include "Messages.h"
+#include "i18n/Messages.h"
 
-#include "rtl/Cp932.h"
+#include "platform/rtl/Cp932.h"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CheckLines.h"
-#include "ListCodec.h"
+#include "engine/CheckLines.h"
+#include "engine/ListCodec.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "NameRules.h"
+#include "engine/NameRules.h"
 
-#include "CheckLines.h"
+#include "engine/CheckLines.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "OutlinePaths.h"
+#include "engine/OutlinePaths.h"
 
 #include <QChar>
 

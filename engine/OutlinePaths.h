@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FolderList.h"
-#include "ListProblem.h"
+#include "engine/FolderList.h"
+#include "engine/ListProblem.h"
 
 #include <functional>
 #include <string_view>

@@ -1,7 +1,7 @@
-#include "ProbeAhead.h"
+#include "engine/ProbeAhead.h"
 
-#include "CreateFolders.h"
-#include "rtl/WorkerPool.h"
+#include "engine/CreateFolders.h"
+#include "platform/rtl/WorkerPool.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CreateFolders.h"
-#include "FolderList.h"
+#include "engine/CreateFolders.h"
+#include "engine/FolderList.h"
 
-#include "rtl/PathProbe.h"
+#include "platform/rtl/PathProbe.h"
 
 #include <functional>
 #include <string>

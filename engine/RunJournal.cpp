@@ -1,4 +1,4 @@
-#include "RunJournal.h"
+#include "engine/RunJournal.h"
 
 #include <QDateTime>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rtl/FolderIdentity.h"
-#include "rtl/SyncedFile.h"
+#include "platform/rtl/FolderIdentity.h"
+#include "platform/rtl/SyncedFile.h"
 
 #include <condition_variable>
 #include <memory>

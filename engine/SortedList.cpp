@@ -1,7 +1,7 @@
-#include "SortedList.h"
+#include "engine/SortedList.h"
 
-#include "KeyedSort.h"
-#include "LineCollation.h"
+#include "engine/KeyedSort.h"
+#include "engine/LineCollation.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

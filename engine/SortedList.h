@@ -1,7 +1,7 @@
 #pragma once
 
-#include "KeyedSort.h"
-#include "Locale.h"
+#include "engine/KeyedSort.h"
+#include "i18n/Locale.h"
 
 #include <QCollator>
 

@@ -1,7 +1,7 @@
-#include "UndoRun.h"
+#include "engine/UndoRun.h"
 
-#include "Messages.h"
-#include "rtl/WorkerPool.h"
+#include "i18n/Messages.h"
+#include "platform/rtl/WorkerPool.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RunJournal.h"
+#include "engine/RunJournal.h"
 
 #include <string>
 #include <system_error>

@@ -1,4 +1,4 @@
-#include "GalleryButtons.h"
+#include "gallery/GalleryButtons.h"
 
 namespace gallery {
 

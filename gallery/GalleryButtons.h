@@ -1,7 +1,7 @@
 #pragma once
 // What the gallery shows: its glyph, the rows of its rendered picture (one look of the button
 // each), and bringing a button into a visual state the way its users do.
-#include "ShineSpdBtn.h"
+#include "components/ShineSpdBtn.h"
 
 #include <functional>
 #include <memory>

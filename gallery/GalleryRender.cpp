@@ -1,9 +1,9 @@
-#include "GalleryRender.h"
+#include "gallery/GalleryRender.h"
 
-#include "GalleryButtons.h"
-#include "classes/FormFile.h"
-#include "controls/WinControl.h"
-#include "rtl/FileWriter.h"
+#include "gallery/GalleryButtons.h"
+#include "platform/classes/FormFile.h"
+#include "platform/controls/WinControl.h"
+#include "platform/rtl/FileWriter.h"
 
 #include <QBuffer>
 #include <QImage>

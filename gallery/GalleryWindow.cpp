@@ -1,8 +1,8 @@
-#include "GalleryWindow.h"
+#include "gallery/GalleryWindow.h"
 
-#include "GalleryButtons.h"
-#include "controls/SpeedButton.h"
-#include "controls/WinControl.h"
+#include "gallery/GalleryButtons.h"
+#include "platform/controls/SpeedButton.h"
+#include "platform/controls/WinControl.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

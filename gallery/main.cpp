@@ -1,7 +1,7 @@
 // shinebutton-gallery: the shine button in every look, to try by hand, or painted into one
 // labelled picture with a description of its grid (--render FILE.png).
-#include "GalleryRender.h"
-#include "GalleryWindow.h"
+#include "gallery/GalleryRender.h"
+#include "gallery/GalleryWindow.h"
 
 #include <QApplication>
 #include <QWidget>

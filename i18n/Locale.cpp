@@ -1,4 +1,4 @@
-#include "Locale.h"
+#include "i18n/Locale.h"
 
 #include <cstdlib>
 #include <optional>

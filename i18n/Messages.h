@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Locale.h"
+#include "i18n/Locale.h"
 
 #include <QtGlobal>  // QT_TRANSLATE_NOOP marks a text translated elsewhere
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Locale.h"
+#include "i18n/Locale.h"
 
 namespace verzano::i18n {
 

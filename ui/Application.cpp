@@ -1,8 +1,8 @@
-#include "Application.h"
+#include "ui/Application.h"
 
-#include "Dialogs.h"
-#include "Images.h"
-#include "QtTranslations.h"
+#include "i18n/QtTranslations.h"
+#include "ui/Dialogs.h"
+#include "ui/Images.h"
 
 #include <QFont>
 

@@ -1,4 +1,4 @@
-#include "CheckDialog.h"
+#include "ui/CheckDialog.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CheckLines.h"
+#include "engine/CheckLines.h"
 
 #include <QDialog>
 

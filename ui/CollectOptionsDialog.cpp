@@ -1,4 +1,4 @@
-#include "CollectOptionsDialog.h"
+#include "ui/CollectOptionsDialog.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

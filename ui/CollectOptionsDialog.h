@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CollectFolderNames.h"
+#include "engine/CollectFolderNames.h"
 
 #include <QDialog>
 

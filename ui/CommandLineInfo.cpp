@@ -1,6 +1,6 @@
-#include "CommandLineInfo.h"
+#include "ui/CommandLineInfo.h"
 
-#include "Messages.h"
+#include "i18n/Messages.h"
 
 #include <cstdio>
 #include <string_view>

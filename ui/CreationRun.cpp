@@ -1,7 +1,7 @@
-#include "CreationRun.h"
+#include "ui/CreationRun.h"
 
-#include "Messages.h"
-#include "StatusBar.h"
+#include "i18n/Messages.h"
+#include "ui/StatusBar.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Dialogs.h"
-#include "ForwardingHost.h"
+#include "ui/Dialogs.h"
+#include "ui/ForwardingHost.h"
 
 #include <QElapsedTimer>
 #include <QObject>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CollectFolderNames.h"
-#include "Host.h"
+#include "engine/CollectFolderNames.h"
+#include "engine/Host.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
-#include "DisplayGuard.h"
+#include "ui/DisplayGuard.h"
 
-#include "Messages.h"
+#include "i18n/Messages.h"
 
 #include <QString>
 #include <QtGlobal>

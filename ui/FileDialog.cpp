@@ -1,6 +1,6 @@
-#include "FileDialog.h"
+#include "ui/FileDialog.h"
 
-#include "Dialogs.h"
+#include "ui/Dialogs.h"
 
 namespace verzano::ui {
 

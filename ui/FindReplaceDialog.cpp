@@ -1,4 +1,4 @@
-#include "FindReplaceDialog.h"
+#include "ui/FindReplaceDialog.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Host.h"
+#include "engine/Host.h"
 
 #include <string>
 #include <string_view>

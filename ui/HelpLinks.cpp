@@ -1,4 +1,4 @@
-#include "HelpLinks.h"
+#include "ui/HelpLinks.h"
 
 #include <QDir>
 #include <QFileInfo>

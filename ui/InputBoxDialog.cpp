@@ -1,4 +1,4 @@
-#include "InputBoxDialog.h"
+#include "ui/InputBoxDialog.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "ListEdit.h"
+#include "ui/ListEdit.h"
 
-#include "ListEditor.h"
+#include "ui/ListEditor.h"
 
 #include <utility>
 

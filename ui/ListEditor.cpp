@@ -1,6 +1,6 @@
-#include "ListEditor.h"
+#include "ui/ListEditor.h"
 
-#include "ListEditorAccessible.h"
+#include "ui/ListEditorAccessible.h"
 
 #include <QAccessible>
 #include <QApplication>

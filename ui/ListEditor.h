@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FolderList.h"
-#include "ListEditorCommands.h"
-#include "ListText.h"
+#include "engine/FolderList.h"
+#include "ui/ListEditorCommands.h"
+#include "ui/ListText.h"
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>

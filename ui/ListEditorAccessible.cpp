@@ -1,6 +1,6 @@
-#include "ListEditorAccessible.h"
+#include "ui/ListEditorAccessible.h"
 
-#include "ListEditor.h"
+#include "ui/ListEditor.h"
 
 namespace verzano::ui {
 

@@ -1,6 +1,6 @@
-#include "ListEditorCommands.h"
+#include "ui/ListEditorCommands.h"
 
-#include "ListEditor.h"
+#include "ui/ListEditor.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FolderList.h"
-#include "ListText.h"
+#include "engine/FolderList.h"
+#include "ui/ListText.h"
 
 #include <QStringList>
 #include <QUndoCommand>

@@ -1,4 +1,4 @@
-#include "ListText.h"
+#include "ui/ListText.h"
 
 #include <algorithm>
 #include <string>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Dialogs.h"
-#include "Images.h"
-#include "ListCodec.h"
-#include "ListTransforms.h"
-#include "SearchFile.h"
-#include "SortedList.h"
+#include "components/SearchFile.h"
+#include "engine/ListCodec.h"
+#include "engine/ListTransforms.h"
+#include "engine/SortedList.h"
+#include "ui/Dialogs.h"
+#include "ui/Images.h"
 
 #include <QMainWindow>
 #include <QStringList>

@@ -1,15 +1,15 @@
 // The commands around the creation run: check the list against a destination, take the last
 // run back, and the run itself with its journal on a worker thread while the window is held.
-#include "CheckDialog.h"
-#include "CreateFolders.h"
-#include "CreationRun.h"
-#include "FindReplaceDialog.h"
-#include "ListEditor.h"
-#include "MainWindow1.h"
-#include "Messages.h"
-#include "RunJournal.h"
-#include "UndoRun.h"
-#include "WindowHost.h"
+#include "engine/CreateFolders.h"
+#include "engine/RunJournal.h"
+#include "engine/UndoRun.h"
+#include "i18n/Messages.h"
+#include "ui/CheckDialog.h"
+#include "ui/CreationRun.h"
+#include "ui/FindReplaceDialog.h"
+#include "ui/ListEditor.h"
+#include "ui/MainWindow1.h"
+#include "ui/WindowHost.h"
 
 #include <QKeyEvent>
 #include <QMenuBar>

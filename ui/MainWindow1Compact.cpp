@@ -1,10 +1,10 @@
 // The commands that turn compact forms into plain lines: ranges and alternatives, and outlines.
 // Each works on the selected lines, or on all lines when nothing is selected, as one undo step.
-#include "ExpandGroups.h"
-#include "ListEditor.h"
-#include "ListProblemText.h"
-#include "MainWindow1.h"
-#include "OutlinePaths.h"
+#include "engine/ExpandGroups.h"
+#include "engine/ListProblemText.h"
+#include "engine/OutlinePaths.h"
+#include "ui/ListEditor.h"
+#include "ui/MainWindow1.h"
 
 namespace verzano::ui {
 

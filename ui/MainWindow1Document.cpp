@@ -3,14 +3,14 @@
 // Unsaved text is never lost: when the changes question is answered Yes and the save it leads to
 // is cancelled, declined or fails, the command that asked is abandoned. The current file name
 // (the open dialog's) changes only when a load succeeds, and after Save As it names the file saved.
-#include "MainWindow1.h"
+#include "ui/MainWindow1.h"
 
-#include "CreationRun.h"
-#include "FileDialog.h"
-#include "ListEditor.h"
-#include "Messages.h"
-#include "rtl/AnsiCompare.h"
-#include "rtl/Paths.h"
+#include "i18n/Messages.h"
+#include "platform/rtl/AnsiCompare.h"
+#include "platform/rtl/Paths.h"
+#include "ui/CreationRun.h"
+#include "ui/FileDialog.h"
+#include "ui/ListEditor.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>

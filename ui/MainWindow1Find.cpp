@@ -1,8 +1,8 @@
 // Find, find again and replace over the editor's text.
-#include "FindReplaceDialog.h"
-#include "FindText.h"
-#include "ListEditor.h"
-#include "MainWindow1.h"
+#include "engine/FindText.h"
+#include "ui/FindReplaceDialog.h"
+#include "ui/ListEditor.h"
+#include "ui/MainWindow1.h"
 
 #include <QMenuBar>
 

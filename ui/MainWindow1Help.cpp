@@ -1,8 +1,8 @@
 // The Help menu: the user guide (beside the program or with the installed docs) and the
 // maker's information page.
-#include "HelpLinks.h"
-#include "MainWindow1.h"
-#include "Messages.h"
+#include "i18n/Messages.h"
+#include "ui/HelpLinks.h"
+#include "ui/MainWindow1.h"
 
 #include <QCoreApplication>
 #include <QUrl>

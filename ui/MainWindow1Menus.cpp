@@ -1,7 +1,7 @@
 // The window's menus, edit actions and tool bar.
-#include "MainWindow1.h"
+#include "ui/MainWindow1.h"
 
-#include "ListEditor.h"
+#include "ui/ListEditor.h"
 
 #include <QAction>
 #include <QClipboard>

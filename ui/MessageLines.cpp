@@ -1,4 +1,4 @@
-#include "MessageLines.h"
+#include "ui/MessageLines.h"
 
 #include <QFontMetrics>
 #include <QStringList>

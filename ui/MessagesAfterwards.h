@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ForwardingHost.h"
+#include "ui/ForwardingHost.h"
 
 #include <string>
 #include <vector>

@@ -1,10 +1,10 @@
-#include "QtDialogs.h"
+#include "ui/QtDialogs.h"
 
-#include "CollectOptionsDialog.h"
-#include "FileDialog.h"
-#include "InputBoxDialog.h"
-#include "MessageLines.h"
-#include "Messages.h"
+#include "i18n/Messages.h"
+#include "ui/CollectOptionsDialog.h"
+#include "ui/FileDialog.h"
+#include "ui/InputBoxDialog.h"
+#include "ui/MessageLines.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -1,4 +1,4 @@
-#include "SortedListModel.h"
+#include "ui/SortedListModel.h"
 
 namespace verzano::ui {
 

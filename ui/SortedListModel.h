@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SortedList.h"
+#include "engine/SortedList.h"
 
 #include <QAbstractListModel>
 

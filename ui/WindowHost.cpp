@@ -1,4 +1,4 @@
-#include "WindowHost.h"
+#include "ui/WindowHost.h"
 
 #include <QProgressBar>
 

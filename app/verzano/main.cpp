@@ -1,12 +1,12 @@
 // Verzano: the program with its window.
-#include "Application.h"
-#include "CommandLineInfo.h"
-#include "DisplayGuard.h"
-#include "MainWindow1.h"
-#include "QtDialogs.h"
-#include "StartupProbe.h"
+#include "ui/Application.h"
+#include "ui/CommandLineInfo.h"
+#include "ui/DisplayGuard.h"
+#include "ui/MainWindow1.h"
+#include "ui/QtDialogs.h"
+#include "ui/StartupProbe.h"
 
-#include "Messages.h"
+#include "i18n/Messages.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "classes/Component.h"
+#include "platform/classes/Component.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "classes/Persistent.h"
+#include "platform/classes/Persistent.h"
 
 #include <cstdint>
 #include <stdexcept>

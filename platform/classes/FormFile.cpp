@@ -1,6 +1,6 @@
-#include "classes/FormFile.h"
+#include "platform/classes/FormFile.h"
 
-#include "classes/Palette.h"
+#include "platform/classes/Palette.h"
 
 #include <cctype>
 #include <charconv>

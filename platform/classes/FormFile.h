@@ -18,7 +18,7 @@
 // other bytes as they are, so UTF-8 stays UTF-8) and binary data as hexadecimal in braces.
 // Sub-objects are written as Name.Sub = value, with what differs from their own defaults.
 
-#include "classes/Component.h"
+#include "platform/classes/Component.h"
 
 #include <stdexcept>
 #include <string>

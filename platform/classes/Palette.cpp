@@ -1,4 +1,4 @@
-#include "classes/Palette.h"
+#include "platform/classes/Palette.h"
 
 #include <string>
 #include <utility>

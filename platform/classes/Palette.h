@@ -1,6 +1,6 @@
 #pragma once
 
-#include "classes/Published.h"
+#include "platform/classes/Published.h"
 
 #include <initializer_list>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "classes/Persistent.h"
+#include "platform/classes/Persistent.h"
 
 namespace classes {
 

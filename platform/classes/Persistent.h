@@ -1,7 +1,7 @@
 #pragma once
 
-#include "classes/Event.h"
-#include "classes/Published.h"
+#include "platform/classes/Event.h"
+#include "platform/classes/Published.h"
 
 #include <stdexcept>
 #include <string>

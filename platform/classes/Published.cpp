@@ -1,6 +1,6 @@
-#include "classes/Published.h"
+#include "platform/classes/Published.h"
 
-#include "classes/Persistent.h"
+#include "platform/classes/Persistent.h"
 
 namespace classes {
 

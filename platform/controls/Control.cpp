@@ -1,7 +1,7 @@
-#include "controls/Control.h"
+#include "platform/controls/Control.h"
 
-#include "controls/ControlProperties.h"
-#include "controls/WinControl.h"
+#include "platform/controls/ControlProperties.h"
+#include "platform/controls/WinControl.h"
 
 #include <QWidget>
 

@@ -3,11 +3,11 @@
 // the enabled and visible flags, mouse events and a message dispatch; a TGraphicControl paints
 // itself on a canvas that draws into its parent's window (TWinControl, WinControl.h).
 
-#include "classes/Component.h"
-#include "controls/Messages.h"
-#include "graphics/Canvas.h"
-#include "graphics/Font.h"
-#include "graphics/Types.h"
+#include "platform/classes/Component.h"
+#include "platform/controls/Messages.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/graphics/Font.h"
+#include "platform/graphics/Types.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,7 +2,7 @@
 // The published entries of TControl's properties that descendants publish again, for their
 // TPropInfo tables, with the platform's defaults.
 
-#include "classes/Published.h"
+#include "platform/classes/Published.h"
 
 namespace controls::published {
 

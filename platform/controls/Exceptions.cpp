@@ -1,4 +1,4 @@
-#include "controls/Exceptions.h"
+#include "platform/controls/Exceptions.h"
 
 #include <QApplication>
 #include <QMessageBox>

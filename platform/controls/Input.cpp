@@ -1,7 +1,7 @@
-#include "controls/Input.h"
+#include "platform/controls/Input.h"
 
-#include "controls/WinControl.h"
-#include "graphics/Text.h"
+#include "platform/controls/WinControl.h"
+#include "platform/graphics/Text.h"
 
 #include <QApplication>
 #include <QChar>

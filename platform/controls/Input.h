@@ -5,7 +5,7 @@
 // offscreen platform moves it only through SetCursorPos, so tests that send mouse events to a
 // window move the pointer with them.
 
-#include "controls/Control.h"
+#include "platform/controls/Control.h"
 
 #include <Qt>
 

@@ -1,4 +1,4 @@
-#include "controls/Messages.h"
+#include "platform/controls/Messages.h"
 
 namespace controls {
 

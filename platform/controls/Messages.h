@@ -2,8 +2,8 @@
 // Messages and notices between the platform and its controls, and the mouse and keyboard types
 // of their events.
 
-#include "classes/Event.h"
-#include "classes/Persistent.h"
+#include "platform/classes/Event.h"
+#include "platform/classes/Persistent.h"
 
 #include <cstdint>
 

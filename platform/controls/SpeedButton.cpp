@@ -1,6 +1,6 @@
-#include "controls/SpeedButton.h"
+#include "platform/controls/SpeedButton.h"
 
-#include "controls/WinControl.h"
+#include "platform/controls/WinControl.h"
 
 namespace controls {
 

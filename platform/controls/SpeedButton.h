@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/Control.h"
+#include "platform/controls/Control.h"
 
 #include <cstdint>
 

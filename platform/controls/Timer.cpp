@@ -1,6 +1,6 @@
-#include "controls/Timer.h"
+#include "platform/controls/Timer.h"
 
-#include "controls/Exceptions.h"
+#include "platform/controls/Exceptions.h"
 
 namespace controls {
 

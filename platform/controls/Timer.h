@@ -1,6 +1,6 @@
 #pragma once
 
-#include "classes/Component.h"
+#include "platform/classes/Component.h"
 
 #include <QTimer>
 

@@ -1,7 +1,7 @@
-#include "controls/WinControl.h"
+#include "platform/controls/WinControl.h"
 
-#include "controls/Exceptions.h"
-#include "controls/Input.h"
+#include "platform/controls/Exceptions.h"
+#include "platform/controls/Input.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

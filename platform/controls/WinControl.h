@@ -2,8 +2,8 @@
 // A control with a window of its own, hosted in a QWidget: it holds other controls, paints its
 // graphic controls into its window and routes the mouse and the keyboard's accelerators to them.
 
-#include "controls/Control.h"
-#include "graphics/Color.h"
+#include "platform/controls/Control.h"
+#include "platform/graphics/Color.h"
 
 #include <QImage>
 #include <QPointer>

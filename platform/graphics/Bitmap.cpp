@@ -1,6 +1,6 @@
-#include "graphics/Bitmap.h"
+#include "platform/graphics/Bitmap.h"
 
-#include "classes/FormFile.h"
+#include "platform/classes/FormFile.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "graphics/Canvas.h"
-#include "graphics/Color.h"
-#include "graphics/GraphicsObject.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/graphics/Color.h"
+#include "platform/graphics/GraphicsObject.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "graphics/Canvas.h"
+#include "platform/graphics/Canvas.h"
 
-#include "graphics/Bitmap.h"
+#include "platform/graphics/Bitmap.h"
 
 #include <cstdlib>
 #include <vector>

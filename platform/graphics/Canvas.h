@@ -3,10 +3,10 @@
 // device-context calls (BitBlt, SetTextColor, SetBkColor, DrawTextA) on its Handle. Every pixel
 // is computed here; only the shapes of the characters of a text come from Qt's font engine.
 
-#include "graphics/Color.h"
-#include "graphics/Font.h"
-#include "graphics/GraphicsObject.h"
-#include "graphics/Types.h"
+#include "platform/graphics/Color.h"
+#include "platform/graphics/Font.h"
+#include "platform/graphics/GraphicsObject.h"
+#include "platform/graphics/Types.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // 0x80000000 + n for the system colour n, resolved by ColorToRGB when it is drawn. Pixels of
 // bitmaps are the other way round: 0x00RRGGBB words (see PixelOf and ColorOfPixel).
 
-#include "classes/Published.h"
+#include "platform/classes/Published.h"
 
 #include <cstdint>
 #include <span>

@@ -1,4 +1,4 @@
-#include "graphics/Font.h"
+#include "platform/graphics/Font.h"
 
 namespace graphics {
 

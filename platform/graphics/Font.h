@@ -1,7 +1,7 @@
 #pragma once
 
-#include "graphics/Color.h"
-#include "graphics/GraphicsObject.h"
+#include "platform/graphics/Color.h"
+#include "platform/graphics/GraphicsObject.h"
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "graphics/GraphicsObject.h"
+#include "platform/graphics/GraphicsObject.h"
 
 namespace graphics {
 

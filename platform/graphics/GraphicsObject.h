@@ -1,7 +1,7 @@
 #pragma once
 
-#include "classes/Event.h"
-#include "classes/Persistent.h"
+#include "platform/classes/Event.h"
+#include "platform/classes/Persistent.h"
 
 #include <utility>
 

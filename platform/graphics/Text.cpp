@@ -1,6 +1,6 @@
-#include "graphics/Text.h"
+#include "platform/graphics/Text.h"
 
-#include "graphics/Canvas.h"
+#include "platform/graphics/Canvas.h"
 
 #include <QFont>
 #include <QFontMetrics>

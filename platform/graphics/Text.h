@@ -1,7 +1,7 @@
 #pragma once
 // Text measurement and the caption conventions of text output.
 
-#include "graphics/Font.h"
+#include "platform/graphics/Font.h"
 
 #include <string>
 #include <string_view>

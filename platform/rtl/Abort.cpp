@@ -1,4 +1,4 @@
-#include "rtl/Abort.h"
+#include "platform/rtl/Abort.h"
 
 namespace rtl {
 

@@ -1,4 +1,4 @@
-#include "rtl/AnsiCompare.h"
+#include "platform/rtl/AnsiCompare.h"
 
 #include <QCollator>
 #include <QString>

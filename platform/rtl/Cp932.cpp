@@ -1,6 +1,6 @@
-#include "rtl/Cp932.h"
+#include "platform/rtl/Cp932.h"
 
-#include "rtl/HugePages.h"
+#include "platform/rtl/HugePages.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "rtl/DateTime.h"
+#include "platform/rtl/DateTime.h"
 
 #include <chrono>
 #include <string>

@@ -1,4 +1,4 @@
-#include "rtl/FileAttributes.h"
+#include "platform/rtl/FileAttributes.h"
 
 #include <sys/stat.h>
 

@@ -1,4 +1,4 @@
-#include "rtl/FileHandle.h"
+#include "platform/rtl/FileHandle.h"
 
 #include <unistd.h>
 

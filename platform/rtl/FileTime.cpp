@@ -1,4 +1,4 @@
-#include "rtl/FileTime.h"
+#include "platform/rtl/FileTime.h"
 
 #include <array>
 #include <chrono>

@@ -1,6 +1,6 @@
-#include "rtl/FileWriter.h"
+#include "platform/rtl/FileWriter.h"
 
-#include "rtl/ErrorCode.h"
+#include "platform/rtl/ErrorCode.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -14,7 +14,7 @@
 // A writer dropped before Commit leaves the old file as it was (in place: untouched, since the
 // bytes wait in memory until Commit).
 
-#include "rtl/FileHandle.h"
+#include "platform/rtl/FileHandle.h"
 
 #include <string>
 #include <string_view>

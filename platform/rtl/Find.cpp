@@ -1,8 +1,8 @@
-#include "rtl/Find.h"
+#include "platform/rtl/Find.h"
 
-#include "rtl/FileAttributes.h"
-#include "rtl/FileHandle.h"
-#include "rtl/Wildcards.h"
+#include "platform/rtl/FileAttributes.h"
+#include "platform/rtl/FileHandle.h"
+#include "platform/rtl/Wildcards.h"
 
 #include <dirent.h>
 #include <fcntl.h>

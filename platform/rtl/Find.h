@@ -1,7 +1,7 @@
 #pragma once
 // The directory search: FindFirstFile / FindNextFile / FindClose over getdents64 and statx.
 
-#include "rtl/FileTime.h"
+#include "platform/rtl/FileTime.h"
 
 #include <sys/stat.h>
 

@@ -1,4 +1,4 @@
-#include "rtl/FolderIdentity.h"
+#include "platform/rtl/FolderIdentity.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

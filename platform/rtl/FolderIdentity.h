@@ -3,7 +3,7 @@
 // identity of every folder the run made, and taking the run back removes a folder only while it
 // is still that folder and empty.
 
-#include "rtl/FileHandle.h"
+#include "platform/rtl/FileHandle.h"
 
 #include <atomic>
 #include <cstdint>

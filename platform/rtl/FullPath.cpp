@@ -1,6 +1,6 @@
-#include "rtl/FullPath.h"
+#include "platform/rtl/FullPath.h"
 
-#include "rtl/Paths.h"
+#include "platform/rtl/Paths.h"
 
 #include <unistd.h>
 

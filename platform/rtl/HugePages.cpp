@@ -1,4 +1,4 @@
-#include "rtl/HugePages.h"
+#include "platform/rtl/HugePages.h"
 
 #include <sys/mman.h>
 

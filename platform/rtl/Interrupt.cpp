@@ -1,4 +1,4 @@
-#include "rtl/Interrupt.h"
+#include "platform/rtl/Interrupt.h"
 
 #include <csignal>
 #include <initializer_list>

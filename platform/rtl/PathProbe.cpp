@@ -1,4 +1,4 @@
-#include "rtl/PathProbe.h"
+#include "platform/rtl/PathProbe.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

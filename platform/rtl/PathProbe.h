@@ -2,7 +2,7 @@
 // What stands at a path, found without changing anything: the check of a list asks this level by
 // level to predict what a creation run would do.
 
-#include "rtl/FileHandle.h"
+#include "platform/rtl/FileHandle.h"
 
 #include <cstddef>
 #include <cstdint>

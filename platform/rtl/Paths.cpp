@@ -1,6 +1,6 @@
-#include "rtl/Paths.h"
+#include "platform/rtl/Paths.h"
 
-#include "rtl/ErrorCode.h"
+#include "platform/rtl/ErrorCode.h"
 
 #include <sys/stat.h>
 

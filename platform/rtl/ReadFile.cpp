@@ -1,8 +1,8 @@
-#include "rtl/ReadFile.h"
+#include "platform/rtl/ReadFile.h"
 
-#include "rtl/ErrorCode.h"
-#include "rtl/FileHandle.h"
-#include "rtl/HugePages.h"
+#include "platform/rtl/ErrorCode.h"
+#include "platform/rtl/FileHandle.h"
+#include "platform/rtl/HugePages.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "rtl/Strings.h"
+#include "platform/rtl/Strings.h"
 
 namespace rtl {
 

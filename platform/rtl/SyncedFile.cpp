@@ -1,6 +1,6 @@
-#include "rtl/SyncedFile.h"
+#include "platform/rtl/SyncedFile.h"
 
-#include "rtl/ErrorCode.h"
+#include "platform/rtl/ErrorCode.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -3,7 +3,7 @@
 // program being killed) and brought to the disk by Sync (so that it survives a power cut); a piece
 // cut off by a crash is at most the last, unfinished line.
 
-#include "rtl/FileHandle.h"
+#include "platform/rtl/FileHandle.h"
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "rtl/Terminal.h"
+#include "platform/rtl/Terminal.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "rtl/WorkerPool.h"
+#include "platform/rtl/WorkerPool.h"
 
 #include <sys/resource.h>
 

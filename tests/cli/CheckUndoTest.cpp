@@ -1,8 +1,8 @@
 // verzano-cli check, the journal of create, undo, and a create stopped by a signal: the real
 // program on real folders, with its state and data folders in a temporary XDG_STATE_HOME and
 // XDG_DATA_HOME.
-#include "Process.h"
-#include "TempDir.h"
+#include "tests/support/Process.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

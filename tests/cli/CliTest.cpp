@@ -1,7 +1,7 @@
 // verzano-cli end to end: the real program on real files and folders.
-#include "DeviceStandIns.h"
-#include "Process.h"
-#include "TempDir.h"
+#include "tests/support/DeviceStandIns.h"
+#include "tests/support/Process.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

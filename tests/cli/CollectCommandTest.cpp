@@ -1,6 +1,6 @@
 // verzano-cli collect end to end: the real program on real folders.
-#include "Process.h"
-#include "TempDir.h"
+#include "tests/support/Process.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // verzano-cli expand and outline end to end, on real list files in their encodings.
-#include "Process.h"
-#include "TempDir.h"
+#include "tests/support/Process.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

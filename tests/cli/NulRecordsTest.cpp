@@ -1,6 +1,6 @@
 // verzano-cli with -z: lists of NUL-terminated names, end to end on real folders.
-#include "Process.h"
-#include "TempDir.h"
+#include "tests/support/Process.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The unit's place in the designer: registration, stored properties, ownership of the inner walker.
-#include "SearchFile.h"
-#include "classes/Palette.h"
+#include "components/SearchFile.h"
+#include "platform/classes/Palette.h"
 
 #include <gtest/gtest.h>
 

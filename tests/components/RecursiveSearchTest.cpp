@@ -1,7 +1,7 @@
-#include "Process.h"
-#include "SearchFile.h"
-#include "SearchRecorder.h"
-#include "TempDir.h"
+#include "components/SearchFile.h"
+#include "tests/components/SearchRecorder.h"
+#include "tests/support/Process.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "Process.h"
-#include "SearchFile.h"
-#include "SearchRecorder.h"
-#include "TempDir.h"
-#include "rtl/DateTime.h"
+#include "components/SearchFile.h"
+#include "platform/rtl/DateTime.h"
+#include "tests/components/SearchRecorder.h"
+#include "tests/support/Process.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

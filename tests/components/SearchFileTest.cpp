@@ -1,5 +1,5 @@
-#include "SearchFile.h"
-#include "TempDir.h"
+#include "components/SearchFile.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "SearchRecorder.h"
+#include "tests/components/SearchRecorder.h"
 
 #include <algorithm>
 #include <cstdio>

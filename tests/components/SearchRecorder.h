@@ -1,7 +1,7 @@
 #pragma once
 // Handlers that record what the search components report, and steer them.
 
-#include "SearchFile.h"
+#include "components/SearchFile.h"
 
 #include <functional>
 #include <set>

@@ -2,9 +2,9 @@
 // Small fixtures of the shine button tests: the button with its drawing steps in reach, glyphs
 // and pictures written as rows of letters, a button put into each visual state, and the hosted
 // window it is painted on.
-#include "ShineSpdBtn.h"
-#include "controls/Input.h"
-#include "controls/WinControl.h"
+#include "components/ShineSpdBtn.h"
+#include "platform/controls/Input.h"
+#include "platform/controls/WinControl.h"
 
 #include <QImage>
 #include <QPoint>

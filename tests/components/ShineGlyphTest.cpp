@@ -1,5 +1,5 @@
 // The state glyph of each visual state and effect, pixel by pixel, and its transparent colour.
-#include "ShineFixtures.h"
+#include "tests/components/ShineFixtures.h"
 
 #include <gtest/gtest.h>
 

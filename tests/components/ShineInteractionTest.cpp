@@ -1,8 +1,8 @@
 // The shine button driven by real mouse and key events through its hosted parent (the pointer
 // moved along): event order, dragging, other buttons, double clicks, groups shared with the
 // platform's speed buttons, accelerators, the hover watchdog, enabling and disabling.
-#include "ShineFixtures.h"
-#include "controls/Exceptions.h"
+#include "platform/controls/Exceptions.h"
+#include "tests/components/ShineFixtures.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

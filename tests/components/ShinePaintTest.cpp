@@ -1,7 +1,7 @@
 // The shine button painted on a hosted window: frames of every type and look, the flags that
 // leave them out, the face (solid or gradient, of the state's colour set), the glyph and the
 // caption with their layers and offsets, and a transparent button over a patterned parent.
-#include "ShineFixtures.h"
+#include "tests/components/ShineFixtures.h"
 
 #include <gtest/gtest.h>
 

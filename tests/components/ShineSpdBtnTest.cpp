@@ -1,10 +1,10 @@
 // The shine button's data: defaults, which writes repaint, the colour sets, the glyph's format,
 // form files, the content layout, and the button shown on a hosted window.
-#include "ShineSpdBtn.h"
-#include "classes/FormFile.h"
-#include "classes/Palette.h"
-#include "controls/WinControl.h"
-#include "graphics/Text.h"
+#include "components/ShineSpdBtn.h"
+#include "platform/classes/FormFile.h"
+#include "platform/classes/Palette.h"
+#include "platform/controls/WinControl.h"
+#include "platform/graphics/Text.h"
 
 #include <QFontMetrics>
 #include <QImage>

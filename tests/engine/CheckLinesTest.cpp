@@ -1,8 +1,8 @@
-#include "CheckLines.h"
-#include "CreateFolders.h"
-#include "Process.h"
-#include "ScriptedHost.h"
-#include "TempDir.h"
+#include "engine/CheckLines.h"
+#include "engine/CreateFolders.h"
+#include "tests/support/Process.h"
+#include "tests/support/ScriptedHost.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

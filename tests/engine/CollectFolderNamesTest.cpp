@@ -1,11 +1,11 @@
-#include "CollectFolderNames.h"
-#include "ExcludePattern.h"
-#include "Language.h"
-#include "Lines.h"
-#include "ListTransforms.h"
-#include "Process.h"
-#include "ScriptedHost.h"
-#include "TempDir.h"
+#include "engine/CollectFolderNames.h"
+#include "engine/ExcludePattern.h"
+#include "engine/ListTransforms.h"
+#include "tests/support/Language.h"
+#include "tests/support/Lines.h"
+#include "tests/support/Process.h"
+#include "tests/support/ScriptedHost.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Ranges, alternatives and outlines expanded into plain lines.
-#include "ExpandGroups.h"
-#include "Lines.h"
-#include "OutlinePaths.h"
+#include "engine/ExpandGroups.h"
+#include "engine/OutlinePaths.h"
+#include "tests/support/Lines.h"
 
 #include <gtest/gtest.h>
 

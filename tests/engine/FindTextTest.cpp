@@ -1,5 +1,5 @@
-#include "FindText.h"
-#include "Lines.h"
+#include "engine/FindText.h"
+#include "tests/support/Lines.h"
 
 #include <gtest/gtest.h>
 

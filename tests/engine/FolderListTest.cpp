@@ -1,5 +1,5 @@
-#include "FolderList.h"
-#include "Lines.h"
+#include "engine/FolderList.h"
+#include "tests/support/Lines.h"
 
 #include <gtest/gtest.h>
 

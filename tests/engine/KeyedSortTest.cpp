@@ -1,6 +1,6 @@
-#include "KeyedSort.h"
-#include "LineCollation.h"
-#include "ListTransforms.h"
+#include "engine/KeyedSort.h"
+#include "engine/LineCollation.h"
+#include "engine/ListTransforms.h"
 
 #include <gtest/gtest.h>
 

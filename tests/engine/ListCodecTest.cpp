@@ -1,7 +1,7 @@
-#include "Lines.h"
-#include "ListCodec.h"
-#include "Process.h"
-#include "TempDir.h"
+#include "engine/ListCodec.h"
+#include "tests/support/Lines.h"
+#include "tests/support/Process.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

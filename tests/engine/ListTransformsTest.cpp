@@ -1,6 +1,6 @@
-#include "Lines.h"
-#include "ListTransforms.h"
-#include "ScriptedHost.h"
+#include "engine/ListTransforms.h"
+#include "tests/support/Lines.h"
+#include "tests/support/ScriptedHost.h"
 
 #include <gtest/gtest.h>
 

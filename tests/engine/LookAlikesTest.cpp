@@ -1,8 +1,8 @@
 // Characters that look like others in Japanese fonts, found by the check.
-#include "CheckLines.h"
-#include "LookAlikes.h"
-#include "Messages.h"
-#include "TempDir.h"
+#include "engine/CheckLines.h"
+#include "engine/LookAlikes.h"
+#include "i18n/Messages.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The creation run with many folder calls in flight: what the user sees stays what one call at a
 // time gives, on a local folder and on a share (a FUSE mount that answers slowly and folds case).
-#include "CreateFolders.h"
-#include "RunJournal.h"
-#include "ScopedWorkers.h"
-#include "ScriptedHost.h"
-#include "SlowShareMount.h"
-#include "TempDir.h"
+#include "engine/CreateFolders.h"
+#include "engine/RunJournal.h"
+#include "tests/support/ScopedWorkers.h"
+#include "tests/support/ScriptedHost.h"
+#include "tests/support/SlowShareMount.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "CreateFolders.h"
-#include "LoopMount.h"
-#include "ScriptedHost.h"
-#include "TempDir.h"
-#include "UndoRun.h"
+#include "engine/CreateFolders.h"
+#include "engine/UndoRun.h"
+#include "tests/support/LoopMount.h"
+#include "tests/support/ScriptedHost.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Saving a list over every kind of thing a path may name, as root and as a user without root's
 // privilege: what is there afterwards must be the same thing, holding the new list.
-#include "DeviceStandIns.h"
-#include "Lines.h"
-#include "ListCodec.h"
-#include "Process.h"
-#include "TempDir.h"
+#include "engine/ListCodec.h"
+#include "tests/support/DeviceStandIns.h"
+#include "tests/support/Lines.h"
+#include "tests/support/Process.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

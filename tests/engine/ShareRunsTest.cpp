@@ -1,15 +1,15 @@
 // The collection, the check and undo on a share (a FUSE mount that answers slowly and folds
 // case), with many calls in flight: the same results as one call at a time.
-#include "CheckLines.h"
-#include "CollectFolderNames.h"
-#include "CreateFolders.h"
-#include "Lines.h"
-#include "RunJournal.h"
-#include "ScopedWorkers.h"
-#include "ScriptedHost.h"
-#include "SlowShareMount.h"
-#include "TempDir.h"
-#include "UndoRun.h"
+#include "engine/CheckLines.h"
+#include "engine/CollectFolderNames.h"
+#include "engine/CreateFolders.h"
+#include "engine/RunJournal.h"
+#include "engine/UndoRun.h"
+#include "tests/support/Lines.h"
+#include "tests/support/ScopedWorkers.h"
+#include "tests/support/ScriptedHost.h"
+#include "tests/support/SlowShareMount.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

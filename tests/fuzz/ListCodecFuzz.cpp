@@ -6,8 +6,8 @@
 // - What decodes without loss re-encodes to the same bytes. Loss is judged here, apart from the
 //   codec: line breaks of more than one style (they become the first one's), and Shift-JIS pairs
 //   that repeat a character of another pair (they become the pair Windows writes).
-#include "ListCodec.h"
-#include "rtl/Cp932.h"
+#include "engine/ListCodec.h"
+#include "platform/rtl/Cp932.h"
 
 #include <QByteArrayView>
 #include <QString>

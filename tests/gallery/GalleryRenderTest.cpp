@@ -1,10 +1,10 @@
 // The gallery's rendered picture against its description: the grid fits the picture, every row
 // shows each state once, and each cell holds exactly what the button its description gives
 // paints in that state.
-#include "Process.h"
-#include "ShineFixtures.h"
-#include "TempDir.h"
-#include "classes/FormFile.h"
+#include "platform/classes/FormFile.h"
+#include "tests/components/ShineFixtures.h"
+#include "tests/support/Process.h"
+#include "tests/support/TempDir.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,7 +1,7 @@
 // The canvas's pixel rules, the bitmap's formats and the text layout, on real bitmaps.
-#include "graphics/Bitmap.h"
-#include "graphics/Canvas.h"
-#include "graphics/Text.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/graphics/Text.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "classes/Component.h"
-#include "classes/Event.h"
-#include "classes/Palette.h"
+#include "platform/classes/Component.h"
+#include "platform/classes/Event.h"
+#include "platform/classes/Palette.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The hosted parent window on Qt's offscreen platform: painting of graphic controls, mouse
 // routing and capture, enter and leave notices, double clicks, accelerators, notices of the
 // setters, the platform speed button's groups and the timer.
-#include "controls/Exceptions.h"
-#include "controls/Input.h"
-#include "controls/SpeedButton.h"
-#include "controls/Timer.h"
-#include "controls/WinControl.h"
+#include "platform/controls/Exceptions.h"
+#include "platform/controls/Input.h"
+#include "platform/controls/SpeedButton.h"
+#include "platform/controls/Timer.h"
+#include "platform/controls/WinControl.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "rtl/Cp932.h"
+#include "platform/rtl/Cp932.h"
 
 #include <gtest/gtest.h>
 

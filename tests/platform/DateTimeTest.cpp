@@ -1,5 +1,5 @@
-#include "rtl/DateTime.h"
-#include "rtl/FileTime.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/FileTime.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "rtl/AnsiCompare.h"
-#include "rtl/Paths.h"
+#include "platform/rtl/AnsiCompare.h"
+#include "platform/rtl/Paths.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "TempDir.h"
-#include "rtl/FileAttributes.h"
-#include "rtl/Find.h"
+#include "platform/rtl/FileAttributes.h"
+#include "platform/rtl/Find.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

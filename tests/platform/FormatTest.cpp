@@ -1,4 +1,4 @@
-#include "rtl/Format.h"
+#include "platform/rtl/Format.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "TempDir.h"
-#include "rtl/FullPath.h"
-#include "rtl/Strings.h"
+#include "platform/rtl/FullPath.h"
+#include "platform/rtl/Strings.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

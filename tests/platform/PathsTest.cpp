@@ -1,5 +1,5 @@
-#include "TempDir.h"
-#include "rtl/Paths.h"
+#include "platform/rtl/Paths.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Assignment, loading and the text form format, with a small component of every kind of value.
-#include "classes/Component.h"
-#include "classes/FormFile.h"
-#include "classes/Palette.h"
-#include "graphics/Bitmap.h"
-#include "graphics/Font.h"
+#include "platform/classes/Component.h"
+#include "platform/classes/FormFile.h"
+#include "platform/classes/Palette.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Font.h"
 
 #include <gtest/gtest.h>
 

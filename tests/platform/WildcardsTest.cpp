@@ -1,4 +1,4 @@
-#include "rtl/Wildcards.h"
+#include "platform/rtl/Wildcards.h"
 
 #include <gtest/gtest.h>
 

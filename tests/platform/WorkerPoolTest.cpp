@@ -1,6 +1,6 @@
 // The worker pool: every item of every call done once, by that call's job, however the workers
 // wake between calls.
-#include "rtl/WorkerPool.h"
+#include "platform/rtl/WorkerPool.h"
 
 #include <gtest/gtest.h>
 

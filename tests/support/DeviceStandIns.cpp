@@ -1,4 +1,4 @@
-#include "DeviceStandIns.h"
+#include "tests/support/DeviceStandIns.h"
 
 #include <fcntl.h>
 #include <sys/mount.h>

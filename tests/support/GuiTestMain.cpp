@@ -1,7 +1,7 @@
 // Programs that test pictures, controls and widgets start a QApplication on the offscreen
 // platform (the shared main starts only a QCoreApplication); they list this file among their
 // sources.
-#include "TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
-#include "LoopMount.h"
+#include "tests/support/LoopMount.h"
 
-#include "Process.h"
+#include "tests/support/Process.h"
 
 #include <filesystem>
 #include <fstream>

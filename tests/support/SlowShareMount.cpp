@@ -1,4 +1,4 @@
-#include "SlowShareMount.h"
+#include "tests/support/SlowShareMount.h"
 
 #include <sys/stat.h>
 #include <sys/statfs.h>

@@ -1,6 +1,6 @@
 // Test programs start a QCoreApplication (the collator and codecs want one) unless they link a
 // main of their own.
-#include "TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 // Expanding ranges and outlines from the 補助 menu: selected lines or all, one undo step, the
 // guard.
-#include "TempDir.h"
-#include "Window.h"
+#include "tests/support/TempDir.h"
+#include "tests/ui/Window.h"
 
 #include <QAction>
 

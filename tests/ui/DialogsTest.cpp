@@ -1,11 +1,11 @@
 // The Qt dialogs as the program shows them, and exceptions that escape a handler.
-#include "Application.h"
-#include "FileDialog.h"
-#include "InputBoxDialog.h"
-#include "MessageLines.h"
-#include "QtDialogs.h"
-#include "ScriptedDialogs.h"
-#include "TempDir.h"
+#include "tests/support/TempDir.h"
+#include "tests/ui/ScriptedDialogs.h"
+#include "ui/Application.h"
+#include "ui/FileDialog.h"
+#include "ui/InputBoxDialog.h"
+#include "ui/MessageLines.h"
+#include "ui/QtDialogs.h"
 
 #include <QAbstractButton>
 #include <QFileDialog>

@@ -1,8 +1,8 @@
 // The document commands: New, Open, Save, Save As, dropped files and closing, with scripted
 // answers, on real files.
-#include "DeviceStandIns.h"
-#include "TempDir.h"
-#include "Window.h"
+#include "tests/support/DeviceStandIns.h"
+#include "tests/support/TempDir.h"
+#include "tests/ui/Window.h"
 
 #include <QCoreApplication>
 #include <QDropEvent>

@@ -1,6 +1,6 @@
 // Typing in the editor: the line display, the creation button, and the edit commands.
-#include "StatusBar.h"
-#include "Window.h"
+#include "tests/ui/Window.h"
+#include "ui/StatusBar.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,8 +1,8 @@
 // Find, find again, replace and replace all through the window's dialogs and menu items; the Help
 // menu's guide and information page.
-#include "FindReplaceDialog.h"
-#include "HelpLinks.h"
-#include "Window.h"
+#include "tests/ui/Window.h"
+#include "ui/FindReplaceDialog.h"
+#include "ui/HelpLinks.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 // The tool bar's pictures: the desktop's icon theme where it has a role, our own otherwise.
-#include "Images.h"
-#include "TempDir.h"
+#include "tests/support/TempDir.h"
+#include "ui/Images.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -2,12 +2,12 @@
 // Open and Save dialogs, message boxes and the context menu of a text field, all in Japanese and
 // in the window's font. With VERZANO_SCREENSHOT_DIR set, each is also saved there as a picture
 // (scripts/screenshots.sh takes them under a virtual X server for docs/).
-#include "Application.h"
-#include "FileDialog.h"
-#include "FindReplaceDialog.h"
-#include "QtDialogs.h"
-#include "TempDir.h"
-#include "Window.h"
+#include "tests/support/TempDir.h"
+#include "tests/ui/Window.h"
+#include "ui/Application.h"
+#include "ui/FileDialog.h"
+#include "ui/FindReplaceDialog.h"
+#include "ui/QtDialogs.h"
 
 #include <QAbstractButton>
 #include <QAction>

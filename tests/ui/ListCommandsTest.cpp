@@ -1,6 +1,6 @@
 // The list commands and the creation run, through the window's menus and buttons.
-#include "TempDir.h"
-#include "Window.h"
+#include "tests/support/TempDir.h"
+#include "tests/ui/Window.h"
 
 #include <QAbstractItemModel>
 #include <QAction>

@@ -1,7 +1,7 @@
 // The list editor on its own: keys, mouse, undo, clipboard and input method, against the text and
 // caret they leave.
-#include "FolderList.h"
-#include "ListEditor.h"
+#include "engine/FolderList.h"
+#include "ui/ListEditor.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

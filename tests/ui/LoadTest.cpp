@@ -1,6 +1,6 @@
 // The list files named on the command line.
-#include "TempDir.h"
-#include "Window.h"
+#include "tests/support/TempDir.h"
+#include "tests/ui/Window.h"
 
 #include <QDir>
 #include <QPushButton>

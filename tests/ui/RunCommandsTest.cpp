@@ -1,8 +1,8 @@
 // The check dialog, taking a run back, and stopping a run, in the real window.
-#include "CheckDialog.h"
-#include "StatusBar.h"
-#include "TempDir.h"
-#include "Window.h"
+#include "tests/support/TempDir.h"
+#include "tests/ui/Window.h"
+#include "ui/CheckDialog.h"
+#include "ui/StatusBar.h"
 
 #include <QApplication>
 #include <QCheckBox>

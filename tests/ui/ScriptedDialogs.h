@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Dialogs.h"
-#include "FileDialog.h"
-#include "ScriptedHost.h"
+#include "tests/support/ScriptedHost.h"
+#include "ui/Dialogs.h"
+#include "ui/FileDialog.h"
 
 #include <QUrl>
 #include <deque>

@@ -1,6 +1,6 @@
 // The window as it is built: names, captions, shortcuts, hints, order and layout.
-#include "StatusBar.h"
-#include "Window.h"
+#include "tests/ui/Window.h"
+#include "ui/StatusBar.h"
 
 #include <QAction>
 #include <QFrame>

@@ -1,8 +1,8 @@
 // Window tests need a QApplication (the shared test main starts only a QCoreApplication); ours is
 // the program's own application object, so that escaped exceptions are handled as in the program.
-#include "Application.h"
-#include "Messages.h"
-#include "TempDir.h"
+#include "i18n/Messages.h"
+#include "tests/support/TempDir.h"
+#include "ui/Application.h"
 
 #include <gtest/gtest.h>
 

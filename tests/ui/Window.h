@@ -1,10 +1,10 @@
 #pragma once
 
-#include "FileDialog.h"
-#include "FolderList.h"
-#include "ListEditor.h"
-#include "MainWindow1.h"
-#include "ScriptedDialogs.h"
+#include "engine/FolderList.h"
+#include "tests/ui/ScriptedDialogs.h"
+#include "ui/FileDialog.h"
+#include "ui/ListEditor.h"
+#include "ui/MainWindow1.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,10 +1,10 @@
 // What people expect of a desktop window: the keyboard's way through it, the status line at
 // start, the editor's context menu and word keys, the text a screen reader reads, and messages
 // after the results they are about.
-#include "Process.h"
-#include "StatusBar.h"
-#include "TempDir.h"
-#include "Window.h"
+#include "tests/support/Process.h"
+#include "tests/support/TempDir.h"
+#include "tests/ui/Window.h"
+#include "ui/StatusBar.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
