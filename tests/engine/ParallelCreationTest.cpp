@@ -100,7 +100,8 @@ TEST_P(ParallelCreation, FailuresComeInLineOrderAndTheTreeIsTheSameAsOneAtATime)
                 text += "../up" + std::to_string(i);
                 break;
             case 5:
-                text += "t" + std::to_string(i % 7) + "/u" + std::to_string(i) + "/v/w";
+                text += 't';
+                text += std::to_string(i % 7) + "/u" + std::to_string(i) + "/v/w";
                 break;
             case 7:
                 text += std::string("nul\0", 4) + std::to_string(i);
@@ -109,7 +110,8 @@ TEST_P(ParallelCreation, FailuresComeInLineOrderAndTheTreeIsTheSameAsOneAtATime)
                 text += (i % 2 ? "loop/x/" : "dangling/y/") + std::to_string(i);
                 break;
             default:
-                text += "t" + std::to_string(i % 7) + "\\u" + std::to_string(i);
+                text += 't';
+                text += std::to_string(i % 7) + "\\u" + std::to_string(i);
                 break;
         }
         text += i % 50 == 0 ? "\n\n" : "\n";
@@ -154,7 +156,8 @@ TEST_P(ParallelCreation, FailuresComeInLineOrderAndTheTreeIsTheSameAsOneAtATime)
 TEST_P(ParallelCreation, AStoppedRunsJournalHoldsEveryFolderItMade) {
     std::string text;
     for (int i = 0; i < 3000; ++i) {
-        text += "s" + std::to_string(i % 40) + "/t" + std::to_string(i) + "\n";
+        text += 's';
+        text += std::to_string(i % 40) + "/t" + std::to_string(i) + "\n";
     }
     const std::string destination = Destination("dest");
     StoppingHost host;

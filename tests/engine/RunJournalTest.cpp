@@ -271,7 +271,8 @@ TEST(CreateFolders, AStoppedRunLeavesTheRestAndItsJournalUndoesWhatRan) {
     dir.MakeDirs("dest");
     std::string list;
     for (int i = 0; i < 20000; ++i) {
-        list += "d" + std::to_string(i / 100) + "/" + std::to_string(i) + (i % 7 ? "\n" : "\n\n");
+        list += 'd';
+        list += std::to_string(i / 100) + "/" + std::to_string(i) + (i % 7 ? "\n" : "\n\n");
     }
     const CreationResult result = RunList(dir, list, 1000);
     EXPECT_TRUE(result.stopped);
