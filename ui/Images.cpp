@@ -194,8 +194,10 @@ class DrawnIconEngine : public QIconEngine {
         return scaledPixmap(size, mode, state, 1.0);
     }
 
+    // `size` is in device pixels already (QIcon multiplies by the screen's density); `scale` only
+    // tells the density.
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override {
-        const int side = qRound(std::min(size.width(), size.height()) * scale);
+        const int side = std::min(size.width(), size.height());
         if (side <= 0) {
             return {};
         }
@@ -210,15 +212,18 @@ class DrawnIconEngine : public QIconEngine {
                 option.palette = QApplication::palette();
                 drawn = QApplication::style()->generatedIconPixmap(mode, drawn, &option);
             }
-            drawn.setDevicePixelRatio(scale);
         }
-        return drawn;
+        // The same pixels serve a 32-pixel picture on a plain screen and a 16-point one on a
+        // screen of twice the density; only the ratio told to the painter differs.
+        QPixmap scaled = drawn;
+        scaled.setDevicePixelRatio(scale);
+        return scaled;
     }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                QIcon::State state) override {
         const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-        painter->drawPixmap(rect, scaledPixmap(rect.size(), mode, state, scale));
+        painter->drawPixmap(rect, scaledPixmap(rect.size() * scale, mode, state, scale));
     }
 
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {

@@ -92,6 +92,15 @@ TEST(Images, DrawnPicturesComeAtTheSizeAskedForAndInEveryMode) {
         EXPECT_EQ(picture.size(), QSize(side, side)) << side;
         EXPECT_GT(qAlpha(picture.pixel(side / 2, side / 2)), 0) << side;
     }
+    // One drawing of 32 pixels serves 32 points on a plain screen and 16 on a dense one, each
+    // with its own pixel ratio, whichever is asked for first.
+    const QPixmap dense = icon.pixmap(QSize(16, 16), 2.0);
+    const QPixmap plain = icon.pixmap(QSize(32, 32), 1.0);
+    EXPECT_EQ(dense.size(), QSize(32, 32));
+    EXPECT_EQ(dense.devicePixelRatio(), 2.0);
+    EXPECT_EQ(plain.size(), QSize(32, 32));
+    EXPECT_EQ(plain.devicePixelRatio(), 1.0);
+    EXPECT_EQ(ApplicationIcon().pixmap(QSize(32, 32), 1.0).devicePixelRatio(), 1.0);
     // Wider than high: the square picture fits the height.
     EXPECT_EQ(icon.actualSize(QSize(40, 24)), QSize(24, 24));
 
