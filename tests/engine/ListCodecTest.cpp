@@ -20,6 +20,7 @@ using verzano::LineBreak;
 using verzano::ListEncoding;
 using verzano::ListFileError;
 using verzano::ListFormat;
+using verzano::test::EntryNames;
 using verzano::test::LinesOf;
 using verzano::test::ListOf;
 using verzano::test::ReadFile;
@@ -33,16 +34,6 @@ std::string Encoded(const FolderList& lines, bool finalBreak, ListFormat format)
     verzano::EncodeList(lines, finalBreak, format,
                         [&](std::string_view block) { bytes.append(block); });
     return bytes;
-}
-
-// The names of the entries of a folder, for seeing that no temporary file was left behind.
-Lines Entries(const std::string& folder) {
-    Lines names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 }  // namespace
@@ -255,7 +246,7 @@ TEST(SaveList, ReplacesTheFileKeepingItsPermissionsAndLinks) {
     struct stat st {};
     ASSERT_EQ(::stat(target.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
-    EXPECT_EQ(Entries(dir.Path()), (Lines{"link.txt", "list.txt"}));
+    EXPECT_EQ(EntryNames(dir.Path()), (Lines{"link.txt", "list.txt"}));
 
     verzano::SaveList(dir / "new.txt", lines, false, {});
     EXPECT_EQ(ReadFile(dir / "new.txt"), "ソ\n表");
@@ -304,6 +295,6 @@ TEST(SaveList, AFailedSaveLeavesTheOldFileAsItWas) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 
     EXPECT_EQ(ReadFile(old), "old\r\n");
-    EXPECT_EQ(Entries(dir.Path()), (Lines{"folder.txt", "list.txt"}));
+    EXPECT_EQ(EntryNames(dir.Path()), (Lines{"folder.txt", "list.txt"}));
     EXPECT_TRUE(std::filesystem::is_directory(dir / "folder.txt"));
 }

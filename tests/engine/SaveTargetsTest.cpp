@@ -22,6 +22,7 @@
 
 using verzano::FolderList;
 using verzano::ListFileError;
+using verzano::test::EntryNames;
 using verzano::test::ListOf;
 using verzano::test::ReadFile;
 using verzano::test::SmallDisk;
@@ -66,15 +67,6 @@ struct stat StatOf(const std::string& path) {
     struct stat st {};
     EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
     return st;
-}
-
-std::vector<std::string> Entries(const std::filesystem::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 std::string File(Scene& s, const std::string& name, mode_t mode, uid_t owner = 0) {
@@ -230,7 +222,7 @@ TEST(SaveTargets, EveryTargetIsTheSameThingAfterwardsHoldingTheNewList) {
          [&](Scene& s, const std::string& path, const struct stat& before) {
              untouched(s, path, before);
              EXPECT_EQ(ReadFile(s.dir / "disk/other.txt"), kOld);
-             EXPECT_EQ(Entries(s.dir / "disk"),
+             EXPECT_EQ(EntryNames(s.dir / "disk"),
                        (std::vector<std::string>{"filler", "list.txt", "other.txt"}));
          }},
         {"a full disk", false,
@@ -244,7 +236,8 @@ TEST(SaveTargets, EveryTargetIsTheSameThingAfterwardsHoldingTheNewList) {
          ENOSPC,
          [&](Scene& s, const std::string& path, const struct stat& before) {
              untouched(s, path, before);
-             EXPECT_EQ(Entries(s.dir / "disk"), (std::vector<std::string>{"filler", "list.txt"}));
+             EXPECT_EQ(EntryNames(s.dir / "disk"),
+                       (std::vector<std::string>{"filler", "list.txt"}));
          }},
     };
     const FolderList longList = LongList();
@@ -259,7 +252,7 @@ TEST(SaveTargets, EveryTargetIsTheSameThingAfterwardsHoldingTheNewList) {
         EXPECT_EQ(Save(path, full ? longList : lines, c.unprivileged), c.error);
         c.check(scene, path, before);
         if (!full) {
-            for (const std::string& name : Entries(scene.dir.Path())) {
+            for (const std::string& name : EntryNames(scene.dir.Path())) {
                 EXPECT_FALSE(name.starts_with(".")) << "left behind: " << name;
             }
         }

@@ -72,6 +72,15 @@ std::string ReadFile(const std::string& path) {
     return text.str();
 }
 
+std::vector<std::string> EntryNames(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 PrivateStateFolders::PrivateStateFolders() {
     ::setenv("XDG_STATE_HOME", (dir_.Path() / "state").c_str(), 1);
     ::setenv("XDG_DATA_HOME", (dir_.Path() / "data").c_str(), 1);

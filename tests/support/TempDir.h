@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace verzano::test {
 
@@ -42,5 +43,8 @@ class PrivateStateFolders {
 };
 
 std::string ReadFile(const std::string& path);
+
+// The names of the entries of a folder, sorted (to see, say, that no temporary file was left).
+std::vector<std::string> EntryNames(const std::filesystem::path& folder);
 
 }  // namespace verzano::test
