@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <concepts>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -24,8 +25,15 @@ constexpr int kCreateAttempts = 100;
 namespace {
 
 void AppendEscaped(std::string& out, std::string_view text) {
-    for (const char c : text) {
-        switch (c) {
+    for (;;) {
+        const auto special = std::find_if(text.begin(), text.end(), [](char c) {
+            return c == '%' || c == '\t' || c == '\r' || c == '\n';
+        });
+        out.append(text.begin(), special);
+        if (special == text.end()) {
+            return;
+        }
+        switch (*special) {
             case '%':
                 out += "%25";
                 break;
@@ -35,12 +43,10 @@ void AppendEscaped(std::string& out, std::string_view text) {
             case '\r':
                 out += "%0D";
                 break;
-            case '\n':
-                out += "%0A";
-                break;
             default:
-                out += c;
+                out += "%0A";
         }
+        text.remove_prefix(static_cast<std::size_t>(special - text.begin()) + 1);
     }
 }
 
@@ -126,15 +132,18 @@ std::optional<MadeFolder> ParseMade(const std::vector<std::string_view>& f, bool
     return MadeFolder{std::move(*id), std::move(*path)};
 }
 
+void AppendNumber(std::string& line, std::integral auto number) {
+    char digits[24];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, number);
+    line.append(digits, end);
+    line += '\t';
+}
+
 void AppendId(std::string& line, const rtl::FolderId& id) {
-    for (const std::uint64_t number : {id.device, id.inode}) {
-        line += std::to_string(number);
-        line += '\t';
-    }
-    line += std::to_string(id.bornSeconds);
-    line += '\t';
-    line += std::to_string(id.bornNanoseconds);
-    line += '\t';
+    AppendNumber(line, id.device);
+    AppendNumber(line, id.inode);
+    AppendNumber(line, id.bornSeconds);
+    AppendNumber(line, id.bornNanoseconds);
     line += id.handle.empty() ? std::string_view("-") : std::string_view(id.handle);
     line += '\t';
 }
@@ -232,7 +241,9 @@ std::optional<std::string> RunJournal::Entry(const std::string& path) const {
     if (!id) {
         return std::nullopt;  // gone or replaced at once: nothing of this run is there to take back
     }
-    std::string line = "made\t";
+    std::string line;
+    line.reserve(128 + workingFolder_.size() + path.size());
+    line = "made\t";
     AppendId(line, *id);
     if (!path.starts_with('/')) {
         AppendEscaped(line, workingFolder_);
@@ -296,6 +307,9 @@ std::optional<RunRecord> ReadRun(const std::string& folder, int number) {
             withHandle = line == kMagic;
             first = false;
             continue;
+        }
+        if (line.find('\0') != std::string_view::npos) {
+            continue;  // not a line of ours: a disk that lost power may hand back zeros
         }
         const std::vector<std::string_view> f = Fields(line);
         if (f[0] == "made") {

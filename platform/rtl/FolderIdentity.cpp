@@ -27,7 +27,9 @@ std::string HandleOf(int base, const char* path, int flags, int& mount) {
         handle->handle_bytes = kHandleBytes;
         if (::name_to_handle_at(base, path, handle, &mount, flags | extra) == 0) {
             constexpr char kHex[] = "0123456789abcdef";
-            std::string text = std::to_string(handle->handle_type);
+            std::string text;
+            text.reserve(12 + 2 * handle->handle_bytes);
+            text += std::to_string(handle->handle_type);
             text += ':';
             const unsigned char* bytes = storage + offsetof(struct file_handle, f_handle);
             for (unsigned k = 0; k < handle->handle_bytes; ++k) {

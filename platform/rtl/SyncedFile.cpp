@@ -3,14 +3,22 @@
 #include "platform/rtl/ErrorCode.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <cstring>
 
 namespace rtl {
 
 namespace {
+
+// A step of the file's growth: about 600 journal lines, and what a nearly full disk must still
+// have room for.
+constexpr std::size_t kWindow = std::size_t{64} << 10;
 
 bool SyncFolderOf(const std::string& path) {
     const auto cut = path.find_last_of('/');
@@ -25,7 +33,8 @@ bool SyncFolderOf(const std::string& path) {
 
 bool TSyncedFile::Create(const std::string& path, std::error_code* error) {
     Close();
-    fd_.Reset(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600));
+    // Read as well as write: a shared mapping asks for both.
+    fd_.Reset(::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     if (!fd_) {
         return Fail(error, errno);
     }
@@ -43,17 +52,61 @@ bool TSyncedFile::Write(std::string_view bytes, std::error_code* error) {
     if (!fd_) {
         return Fail(error, EBADF);
     }
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd_.Get(), bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return Fail(error, errno);
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
+    if (bytes.empty()) {
+        return true;
     }
+    const char last = bytes.back();
+    bytes.remove_suffix(1);
+    while (!bytes.empty()) {
+        if (!HasRoom() && !MapWindow(error)) {
+            return false;
+        }
+        const std::size_t at = end_ - windowStart_;
+        const std::size_t n = std::min(bytes.size(), kWindow - at);
+        std::memcpy(window_ + at, bytes.data(), n);
+        end_ += n;
+        bytes.remove_prefix(n);
+    }
+    if (!HasRoom() && !MapWindow(error)) {
+        return false;
+    }
+    // Neither the compiler nor the processor stores it before the bytes copied above.
+    std::atomic_ref<char>(window_[end_ - windowStart_]).store(last, std::memory_order_release);
+    ++end_;
     return true;
+}
+
+bool TSyncedFile::HasRoom() const {
+    return window_ != nullptr && end_ - windowStart_ < kWindow;
+}
+
+bool TSyncedFile::MapWindow(std::error_code* error) {
+    if (const int err = Unmap(); err != 0) {
+        return Fail(error, err);
+    }
+    const std::uint64_t start = end_ - end_ % kWindow;
+    if (const int err = ::posix_fallocate(fd_.Get(), static_cast<off_t>(start), kWindow);
+        err != 0) {
+        return Fail(error, err);
+    }
+    grown_ = true;
+    void* window = ::mmap(nullptr, kWindow, PROT_READ | PROT_WRITE, MAP_SHARED, fd_.Get(),
+                          static_cast<off_t>(start));
+    if (window == MAP_FAILED) {
+        return Fail(error, errno);
+    }
+    window_ = static_cast<char*>(window);
+    windowStart_ = start;
+    return true;
+}
+
+int TSyncedFile::Unmap() {
+    if (window_ == nullptr) {
+        return 0;
+    }
+    const int err = ::munmap(window_, kWindow) == 0 ? 0 : errno;
+    window_ = nullptr;
+    return err;
 }
 
 bool TSyncedFile::Sync(std::error_code* error) {
@@ -67,8 +120,17 @@ bool TSyncedFile::Close(std::error_code* error) {
     if (!fd_) {
         return true;
     }
+    int err = Unmap();
+    // The reserved rest of the last step goes.
+    if (grown_ && ::ftruncate(fd_.Get(), static_cast<off_t>(end_)) != 0 && err == 0) {
+        err = errno;
+    }
+    grown_ = false;
+    end_ = 0;
     const bool synced = Sync(error);
-    const int err = fd_.Close();
+    if (const int closed = fd_.Close(); err == 0) {
+        err = closed;
+    }
     return synced && (err == 0 || Fail(error, err));
 }
 

@@ -416,4 +416,7 @@ TEST_F(CliRuns, AKilledCreateLeavesAtMostTheFolderItWasMakingOutOfItsJournal) {
     ASSERT_LT(made, 100001) << "the run ended before it was killed";
     EXPECT_GE(recorded, made - 1);
     EXPECT_LE(recorded, made);
+    // What the killed run left behind its last line does not hide its lines from undo.
+    const ProcessResult undo = RunCli({"undo"});
+    EXPECT_LE(FoldersIn(dir.Path() / "dest/level"), 1) << undo.out << undo.err;
 }
