@@ -14,8 +14,6 @@
 #include <cerrno>
 #include <cstdint>
 #include <deque>
-#include <functional>
-#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -24,24 +22,10 @@ namespace verzano {
 
 namespace {
 
-std::vector<std::string_view> SplitLevels(std::string_view relative) {
-    std::vector<std::string_view> levels;
-    std::size_t start = 0;
-    while (start < relative.size()) {
-        const std::size_t end = std::min(relative.find(rtl::PathDelim, start), relative.size());
-        levels.push_back(relative.substr(start, end - start));
-        start = end + 1;
-    }
-    return levels;
-}
-
 // A name beneath a parent: the key of everything the check keeps per level, so that a level
 // costs its own name and never the whole path above it. The parent is whatever node the table
-// nests (a level, a spelling, a place); null stands for the destination.
-struct ChildKey {
-    const void* parent = nullptr;
-    std::string name;
-};
+// nests (a level, a spelling, a place); null stands for the destination. The name is a view of
+// the list's own text (or of a spelling's folding), which outlives the check.
 struct ChildRef {
     const void* parent;
     std::string_view name;
@@ -49,33 +33,12 @@ struct ChildRef {
 bool operator==(const ChildRef& a, const ChildRef& b) {
     return a.parent == b.parent && a.name == b.name;
 }
-struct ChildHash {
-    using is_transparent = void;
-    std::size_t operator()(const ChildRef& key) const {
-        return std::hash<std::string_view>{}(key.name) ^
-               reinterpret_cast<std::uintptr_t>(key.parent) * 0x9E3779B97F4A7C15u;
-    }
-    std::size_t operator()(const ChildKey& key) const { return (*this)(Ref(key)); }
-    static ChildRef Ref(const ChildRef& key) { return key; }
-    static ChildRef Ref(const ChildKey& key) { return {key.parent, key.name}; }
-    bool operator()(const auto& a, const auto& b) const { return Ref(a) == Ref(b); }
-};
-template <typename Value>
-using ChildTable = std::unordered_map<ChildKey, Value, ChildHash, ChildHash>;
-
 // The levels are looked up once for every level of every line: QHash's open table finds one
 // with a probe of its own slots, where a chained table also visits the node after the one found.
 std::size_t qHash(const ChildRef& key, std::size_t seed) {
     return qHashMulti(seed, reinterpret_cast<quintptr>(key.parent),
                       QByteArrayView(key.name.data(), static_cast<qsizetype>(key.name.size())));
 }
-
-// A folder on disk by its device and inode.
-struct FileIdHash {
-    std::size_t operator()(const std::pair<std::uint64_t, std::uint64_t>& id) const {
-        return std::hash<std::uint64_t>{}(id.first * 0x9E3779B97F4A7C15u ^ id.second);
-    }
-};
 
 // The check's picture of the destination: every level of every line met so far, and every place
 // those levels land, as it is on disk and as the run would leave it. Two paths may land in one
@@ -90,7 +53,7 @@ class Checker {
           ahead_(lines, base_, separators) {
         // A list names about one new level a line: sized for that at once, the tables are never
         // rehashed, each rehash visiting every node again.
-        const auto expected = static_cast<std::size_t>(lines.Count());
+        const auto expected = static_cast<qsizetype>(lines.Count());
         levels_.reserve(expected);
         folders_.reserve(expected);
         spellings_.reserve(expected);
@@ -100,6 +63,7 @@ class Checker {
         destinationPlace_ = &PlaceOf(probe, nullptr, {}, top);
     }
 
+    // `line` must stay where it is while the checker lives: the levels keep views of it.
     CheckedLine Check(int lineNumber, std::string_view line);
     long long FoldersToMake() const { return foldersToMake_; }
 
@@ -114,30 +78,37 @@ class Checker {
         int creatable = -1;    // Folder: 0 when the run may make entries in it; -1 unknown
         int firstLine = 0;     // the first line whose folder this is
     };
+    // A level's name case-folded beneath its parent's: the first line that spelt it.
+    struct Spelling {
+        int firstLine = 0;
+        std::string folded;  // when it differs from the name
+    };
     // One level of a path as a line spells it.
     struct Level {
-        std::string name;
+        std::string_view name;
         Place* place = nullptr;
-        bool throughLink = false;            // a level down to this one is a link
-        Level* parent = nullptr;             // null for a level right beneath the destination
-        const ChildKey* spelling = nullptr;  // its case-folded name beneath the parent's
+        bool throughLink = false;  // a level down to this one is a link
+        Level* parent = nullptr;   // null for a level right beneath the destination
+        const Spelling* spelling = nullptr;
     };
 
     std::string Absolute(std::string_view relative) const {
         return destination_ + rtl::PathDelim + std::string(relative);
     }
+    // The first `n` levels of the line being checked.
+    std::string_view Prefix(std::size_t n) const {
+        return std::string_view(relative_).substr(0, prefixEnds_[n]);
+    }
     // The place a level lands: a folder there is known by its device and inode, anything else
     // by the place of its parent and its name. `fresh` is what a place not met before is like.
     Place& PlaceOf(const rtl::EntryProbe& probe, const Place* parent, std::string_view name,
                    const Place& fresh);
-    // The levels of `relative` as the run would meet them; the line's own level when the run
+    // The levels of the line as the run would meet them; the line's own level when the run
     // would make it or find it there, null when it refuses the line.
-    Level* Walk(std::string_view relative, const std::vector<std::string_view>& names,
-                int lineNumber, CheckedLine& out);
-    // The level `name` beneath `parent`, met before or looked at on disk now (at `path`) unless
+    Level* Walk(int lineNumber, CheckedLine& out);
+    // The level `index` of the line beneath `parent`, met before or looked at on disk now unless
     // a level above it is missing.
-    Level& LevelOf(Level* parent, std::string_view name, std::string_view path, int lineNumber,
-                   CheckedLine& out);
+    Level& LevelOf(Level* parent, std::size_t index, int lineNumber, CheckedLine& out);
     int Creatable(Level* level, std::string_view key);
     void Refuse(CheckedLine& out, int error) const {
         out.status = LineStatus::Refused;
@@ -150,32 +121,43 @@ class Checker {
     rtl::TProbeBase base_;
     const ProbeAhead ahead_;
     int destinationCreatable_ = -1;
-    // Every level met, which all the levels above it passed; keyed by views of their own names.
+    // Every level met, which all the levels above it passed.
     std::deque<Level> levelStore_;
     QHash<ChildRef, Level*> levels_;
-    std::unordered_map<std::pair<std::uint64_t, std::uint64_t>, Place, FileIdHash> folders_;
-    ChildTable<Place> otherPlaces_;
+    std::deque<Place> placeStore_;
+    QHash<std::pair<std::uint64_t, std::uint64_t>, Place*> folders_;  // by device and inode
+    QHash<ChildRef, Place*> otherPlaces_;
     Place* destinationPlace_ = nullptr;
-    ChildTable<int> spellings_;  // case-folded name beneath its parent's -> the first line
+    std::deque<Spelling> spellingStore_;
+    QHash<ChildRef, Spelling*> spellings_;  // beneath the parent's spelling
     // Lines the run refuses reach no level of their own: their paths meet here instead. Few
     // lines are refused.
     std::unordered_map<std::string, int> refusedFirst_;
     long long foldersToMake_ = 0;
+    // The line being checked: its levels (views of the list), the path they make with '/'
+    // between them, and where the path of its first n levels ends. Kept to spare each line
+    // allocations of its own.
+    std::vector<std::string_view> names_;
+    std::string relative_;
+    std::vector<std::size_t> prefixEnds_;
+    std::string folded_;
+    std::string probePath_;
 };
 
 Checker::Place& Checker::PlaceOf(const rtl::EntryProbe& probe, const Place* parent,
                                  std::string_view name, const Place& fresh) {
-    if (probe.kind == rtl::EntryKind::Folder || probe.kind == rtl::EntryKind::LinkToFolder) {
-        return folders_.try_emplace({probe.device, probe.inode}, fresh).first->second;
+    const bool folder =
+        probe.kind == rtl::EntryKind::Folder || probe.kind == rtl::EntryKind::LinkToFolder;
+    Place*& place = folder ? folders_[{probe.device, probe.inode}] : otherPlaces_[{parent, name}];
+    if (!place) {
+        place = &placeStore_.emplace_back(fresh);
     }
-    if (const auto found = otherPlaces_.find(ChildRef{parent, name}); found != otherPlaces_.end()) {
-        return found->second;
-    }
-    return otherPlaces_.try_emplace(ChildKey{parent, std::string(name)}, fresh).first->second;
+    return *place;
 }
 
-Checker::Level& Checker::LevelOf(Level* parent, std::string_view name, std::string_view path,
-                                 int lineNumber, CheckedLine& out) {
+Checker::Level& Checker::LevelOf(Level* parent, std::size_t index, int lineNumber,
+                                 CheckedLine& out) {
+    const std::string_view name = names_[index];
     if (Level* found = levels_.value(ChildRef{parent, name})) {
         return *found;
     }
@@ -183,21 +165,35 @@ Checker::Level& Checker::LevelOf(Level* parent, std::string_view name, std::stri
     Level& level = levelStore_.emplace_back();
     level.name = name;
     level.parent = parent;
-    const auto [spelling, added] = spellings_.try_emplace(
-        ChildKey{parent ? parent->spelling : nullptr, CaseFolded(name)}, lineNumber);
-    if (!added && (out.warnings & lwCaseTwin) == 0) {
+    const std::string_view folded = CaseFolded(name, folded_);
+    const void* const parentSpelling = parent ? parent->spelling : nullptr;
+    Spelling* spelling = spellings_.value(ChildRef{parentSpelling, folded});
+    if (!spelling) {
+        spelling = &spellingStore_.emplace_back();
+        spelling->firstLine = lineNumber;
+        std::string_view key = name;
+        if (folded.data() != name.data()) {
+            spelling->folded = folded;  // the key must see the folding where it stays
+            key = spelling->folded;
+        }
+        spellings_.insert(ChildRef{parentSpelling, key}, spelling);
+    } else if ((out.warnings & lwCaseTwin) == 0) {
         out.warnings |= lwCaseTwin;
-        out.caseTwinOf = spelling->second;
+        out.caseTwinOf = spelling->firstLine;
     }
-    level.spelling = &spelling->first;
+    level.spelling = spelling;
 
     level.throughLink = parent && parent->throughLink;
     Place fresh;
     rtl::EntryProbe probe{rtl::EntryKind::Missing};
     // Beneath a missing level nothing can be there: only the others are looked at.
     if (!parent || parent->place->kind != Kind::Missing) {
+        const std::string_view path = Prefix(index + 1);
         const rtl::EntryProbe* seen = ahead_.Find(path);
-        probe = seen ? *seen : base_.Probe(std::string(path));
+        if (!seen) {
+            probePath_.assign(path);
+        }
+        probe = seen ? *seen : base_.Probe(probePath_);
         switch (probe.kind) {
             case rtl::EntryKind::Folder:
             case rtl::EntryKind::LinkToFolder:
@@ -224,7 +220,7 @@ Checker::Level& Checker::LevelOf(Level* parent, std::string_view name, std::stri
         }
     }
     level.place = &PlaceOf(probe, parent ? parent->place : destinationPlace_, name, fresh);
-    levels_.insert(ChildRef{parent, level.name}, &level);
+    levels_.insert(ChildRef{parent, name}, &level);
     return level;
 }
 
@@ -257,21 +253,28 @@ CheckedLine Checker::Check(int lineNumber, std::string_view line) {
         Refuse(out, EINVAL);
         return out;
     }
-    const std::optional<std::string> relative = ResolveLine(line, separators_);
-    if (!relative) {
+    if (!ResolveLevels(line, separators_, names_)) {
         out.status = LineStatus::Refused;
         out.reason = FailureReason::OutsideDestination;
         return out;
     }
-    const std::vector<std::string_view> names = SplitLevels(*relative);
-    out.warnings = NameWarnings(names);
-    Level* const own = Walk(*relative, names, lineNumber, out);
-    if (relative->empty()) {
+    relative_.clear();
+    prefixEnds_.assign(1, 0);
+    for (const std::string_view name : names_) {
+        if (!relative_.empty()) {
+            relative_ += rtl::PathDelim;
+        }
+        relative_.append(name);
+        prefixEnds_.push_back(relative_.size());
+    }
+    out.warnings = NameWarnings(names_);
+    Level* const own = Walk(lineNumber, out);
+    if (relative_.empty()) {
         return out;
     }
     // The same path met again. Lines of one path meet the same fate: those that get as far as
     // their own level note it there, the refused ones apart.
-    int& first = own ? own->place->firstLine : refusedFirst_[*relative];
+    int& first = own ? own->place->firstLine : refusedFirst_[relative_];
     if (first == 0) {
         first = lineNumber;
     } else {
@@ -281,25 +284,18 @@ CheckedLine Checker::Check(int lineNumber, std::string_view line) {
     return out;
 }
 
-Checker::Level* Checker::Walk(std::string_view relative, const std::vector<std::string_view>& names,
-                              int lineNumber, CheckedLine& out) {
-    if (destination_.size() + 1 + relative.size() > rtl::MaxPathBytes()) {
+Checker::Level* Checker::Walk(int lineNumber, CheckedLine& out) {
+    if (destination_.size() + 1 + relative_.size() > rtl::MaxPathBytes()) {
         Refuse(out, ENAMETOOLONG);
         return nullptr;
     }
-    // The first `n` levels of the line.
-    const auto prefix = [&](std::size_t n) {
-        return n == 0 ? std::string_view()
-                      : relative.substr(
-                            0, static_cast<std::size_t>(names[n - 1].data() - relative.data()) +
-                                   names[n - 1].size());
-    };
+    const std::vector<std::string_view>& names = names_;
     Level* last = nullptr;  // the deepest level that is there
     Level* level = nullptr;
     std::size_t index = 0;
     // Down the levels while they are there (on disk or made by an earlier line).
     for (; index < names.size(); ++index) {
-        level = &LevelOf(last, names[index], prefix(index + 1), lineNumber, out);
+        level = &LevelOf(last, index, lineNumber, out);
         const Place& place = *level->place;
         if (place.kind == Kind::Blocked) {
             const bool deeper = index + 1 < names.size() && place.throughError != 0;
@@ -317,10 +313,9 @@ Checker::Level* Checker::Walk(std::string_view relative, const std::vector<std::
         for (const Level* l = last; l && l->place->kind != Kind::Folder; l = l->parent) {
             --onDisk;
         }
-        const std::string_view existingKey = prefix(onDisk);
+        const std::string_view existingKey = Prefix(onDisk);
         out.warnings |= lwThroughLink;
-        out.landsAt =
-            rtl::RealPath(Absolute(existingKey)) + std::string(relative.substr(existingKey.size()));
+        out.landsAt = rtl::RealPath(Absolute(existingKey)) + relative_.substr(existingKey.size());
     }
     if (index == names.size()) {
         return last;  // Exists
@@ -333,7 +328,7 @@ Checker::Level* Checker::Walk(std::string_view relative, const std::vector<std::
         Refuse(out, ENAMETOOLONG);
         return nullptr;
     }
-    if (const int error = Creatable(last, prefix(firstMissing)); error != 0) {
+    if (const int error = Creatable(last, Prefix(firstMissing)); error != 0) {
         Refuse(out, error);
         return nullptr;
     }
@@ -344,7 +339,7 @@ Checker::Level* Checker::Walk(std::string_view relative, const std::vector<std::
             return nullptr;
         }
         if (index > firstMissing) {
-            level = &LevelOf(last, names[index], prefix(index + 1), lineNumber, out);
+            level = &LevelOf(last, index, lineNumber, out);
         }
         level->place->planned = true;
         ++foldersToMake_;

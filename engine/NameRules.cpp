@@ -138,19 +138,35 @@ unsigned NameWarnings(const std::vector<std::string_view>& levels) {
     return warnings;
 }
 
-std::string CaseFolded(std::string_view name) {
-    if (IsAscii(name)) {
-        std::string folded(name);
-        for (char& c : folded) {
-            if (c >= 'A' && c <= 'Z') {
-                c = static_cast<char>(c - 'A' + 'a');
-            }
+std::string_view CaseFolded(std::string_view name, std::string& buffer) {
+    // Most names of a Japanese list are kana and kanji, which have no letter case: those names
+    // are spared the round trip through UTF-16.
+    bool upper = false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        if (c < 0x80) {
+            upper |= c >= 'A' && c <= 'Z';
+        } else if (c >= 0xE3 && c <= 0xE9 && i + 2 < name.size() &&
+                   (static_cast<unsigned char>(name[i + 1]) & 0xC0) == 0x80 &&
+                   (static_cast<unsigned char>(name[i + 2]) & 0xC0) == 0x80) {
+            i += 2;  // U+3000 to U+9FFF: CJK symbols, kana, ideographs
+        } else {
+            buffer = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))
+                         .toCaseFolded()
+                         .toStdString();
+            return buffer;
         }
-        return folded;
     }
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))
-        .toCaseFolded()
-        .toStdString();
+    if (!upper) {
+        return name;
+    }
+    buffer.assign(name);
+    for (char& c : buffer) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return buffer;
 }
 
 }  // namespace verzano
