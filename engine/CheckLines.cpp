@@ -158,14 +158,17 @@ Checker::Place& Checker::PlaceOf(const rtl::EntryProbe& probe, const Place* pare
 Checker::Level& Checker::LevelOf(Level* parent, std::size_t index, int lineNumber,
                                  CheckedLine& out) {
     const std::string_view name = names_[index];
-    if (Level* found = levels_.value(ChildRef{parent, name})) {
-        return *found;
+    // One search finds the level or the slot for a new one.
+    Level*& slot = levels_[ChildRef{parent, name}];
+    if (slot) {
+        return *slot;
     }
-    // Is it a second spelling of a level met before?
     Level& level = levelStore_.emplace_back();
+    slot = &level;
     level.name = name;
     level.parent = parent;
     const std::string_view folded = CaseFolded(name, folded_);
+    // Is it a second spelling of a level met before?
     const void* const parentSpelling = parent ? parent->spelling : nullptr;
     Spelling* spelling = spellings_.value(ChildRef{parentSpelling, folded});
     if (!spelling) {
@@ -220,7 +223,6 @@ Checker::Level& Checker::LevelOf(Level* parent, std::size_t index, int lineNumbe
         }
     }
     level.place = &PlaceOf(probe, parent ? parent->place : destinationPlace_, name, fresh);
-    levels_.insert(ChildRef{parent, name}, &level);
     return level;
 }
 
