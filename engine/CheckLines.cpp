@@ -106,9 +106,11 @@ class Checker {
     // The levels of the line as the run would meet them; the line's own level when the run
     // would make it or find it there, null when it refuses the line.
     Level* Walk(int lineNumber, CheckedLine& out);
-    // The level `index` of the line beneath `parent`, met before or looked at on disk now unless
-    // a level above it is missing.
-    Level& LevelOf(Level* parent, std::size_t index, int lineNumber, CheckedLine& out);
+    // The deepest level of the line met before, and how deep it is (0 and null when none).
+    std::pair<std::size_t, Level*> DeepestKnown() const;
+    // The level `index` of the line beneath `parent`, not met before: looked at on disk now
+    // unless a level above it is missing.
+    Level& NewLevel(Level* parent, std::size_t index, int lineNumber, CheckedLine& out);
     int Creatable(Level* level, std::string_view key);
     void Refuse(CheckedLine& out, int error) const {
         out.status = LineStatus::Refused;
@@ -123,7 +125,10 @@ class Checker {
     int destinationCreatable_ = -1;
     // Every level met, which all the levels above it passed.
     std::deque<Level> levelStore_;
-    QHash<ChildRef, Level*> levels_;
+    // By its path from the destination, a view of the list's text where the line is written as
+    // it is resolved, else of a copy in paths_.
+    QHash<QByteArrayView, Level*> levels_;
+    std::deque<std::string> paths_;
     std::deque<Place> placeStore_;
     QHash<std::pair<std::uint64_t, std::uint64_t>, Place*> folders_;  // by device and inode
     QHash<ChildRef, Place*> otherPlaces_;
@@ -142,6 +147,7 @@ class Checker {
     std::vector<std::size_t> prefixEnds_;
     std::string folded_;
     std::string probePath_;
+    std::string_view pathText_;  // where the new levels' keys see the line's path
 };
 
 Checker::Place& Checker::PlaceOf(const rtl::EntryProbe& probe, const Place* parent,
@@ -155,16 +161,25 @@ Checker::Place& Checker::PlaceOf(const rtl::EntryProbe& probe, const Place* pare
     return *place;
 }
 
-Checker::Level& Checker::LevelOf(Level* parent, std::size_t index, int lineNumber,
-                                 CheckedLine& out) {
+std::pair<std::size_t, Checker::Level*> Checker::DeepestKnown() const {
+    // A line's parent is most often the line of an earlier one: searched from the deepest level
+    // up, a line finds it in one or two searches where a search per level took one per level.
+    for (std::size_t n = names_.size(); n > 0; --n) {
+        if (Level* level = levels_.value(QByteArrayView(Prefix(n)))) {
+            return {n, level};
+        }
+    }
+    return {0, nullptr};
+}
+
+Checker::Level& Checker::NewLevel(Level* parent, std::size_t index, int lineNumber,
+                                  CheckedLine& out) {
     const std::string_view name = names_[index];
-    // One search finds the level or the slot for a new one.
-    Level*& slot = levels_[ChildRef{parent, name}];
-    if (slot) {
-        return *slot;
+    if (pathText_.empty()) {
+        pathText_ = paths_.emplace_back(relative_);
     }
     Level& level = levelStore_.emplace_back();
-    slot = &level;
+    levels_.insert(QByteArrayView(pathText_.substr(0, prefixEnds_[index + 1])), &level);
     level.name = name;
     level.parent = parent;
     const std::string_view folded = CaseFolded(name, folded_);
@@ -270,6 +285,8 @@ CheckedLine Checker::Check(int lineNumber, std::string_view line) {
         prefixEnds_.push_back(relative_.size());
     }
     out.warnings = NameWarnings(names_);
+    // Most lines are written as the run resolves them: their new levels' keys see the list.
+    pathText_ = relative_ == line ? line : std::string_view();
     Level* const own = Walk(lineNumber, out);
     if (relative_.empty()) {
         return out;
@@ -292,12 +309,18 @@ Checker::Level* Checker::Walk(int lineNumber, CheckedLine& out) {
         return nullptr;
     }
     const std::vector<std::string_view>& names = names_;
-    Level* last = nullptr;  // the deepest level that is there
+    // A level is met only beneath levels that are there (on disk or made by an earlier line), and
+    // they stay so: the walk starts at the deepest level met before.
+    const auto [known, deepest] = DeepestKnown();
+    const auto levelAt = [&](std::size_t i, Level* parent) -> Level& {
+        return i + 1 == known ? *deepest : NewLevel(parent, i, lineNumber, out);
+    };
+    Level* last = deepest ? deepest->parent : nullptr;  // the deepest level that is there
     Level* level = nullptr;
-    std::size_t index = 0;
+    std::size_t index = known > 0 ? known - 1 : 0;
     // Down the levels while they are there (on disk or made by an earlier line).
     for (; index < names.size(); ++index) {
-        level = &LevelOf(last, index, lineNumber, out);
+        level = &levelAt(index, last);
         const Place& place = *level->place;
         if (place.kind == Kind::Blocked) {
             const bool deeper = index + 1 < names.size() && place.throughError != 0;
@@ -341,7 +364,7 @@ Checker::Level* Checker::Walk(int lineNumber, CheckedLine& out) {
             return nullptr;
         }
         if (index > firstMissing) {
-            level = &LevelOf(last, index, lineNumber, out);
+            level = &levelAt(index, last);
         }
         level->place->planned = true;
         ++foldersToMake_;
