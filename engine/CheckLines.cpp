@@ -5,6 +5,7 @@
 #include "engine/NameRules.h"
 #include "engine/ProbeAhead.h"
 
+#include "platform/rtl/HugePages.h"
 #include "platform/rtl/PathProbe.h"
 #include "platform/rtl/Paths.h"
 
@@ -379,6 +380,7 @@ CheckResult CheckLines(const FolderList& lines, const std::string& destination,
                        ListEncoding listEncoding, Separators separators) {
     CheckResult result;
     result.lines.reserve(static_cast<std::size_t>(lines.Count()));
+    rtl::AdviseHugePages(result.lines.data(), result.lines.capacity() * sizeof(CheckedLine));
     Checker checker(destination, lines, separators);
     for (int i = 0; i < lines.Count(); ++i) {
         const std::string_view line = lines.Line(i);
