@@ -56,9 +56,9 @@ class Checker {
         // rehashed, each rehash visiting every node again.
         const auto expected = static_cast<qsizetype>(lines.Count());
         levels_.reserve(expected);
-        folders_.reserve(expected);
         spellings_.reserve(expected);
-        const rtl::EntryProbe probe = rtl::ProbeEntry(destination_.empty() ? "/" : destination_);
+        rtl::EntryProbe probe = rtl::ProbeEntry(destination_.empty() ? "/" : destination_);
+        probe.mountRoot = false;  // every path of the list passes through the destination
         Place top;
         top.kind = probe.kind == rtl::EntryKind::Missing ? Kind::Missing : Kind::Folder;
         destinationPlace_ = &PlaceOf(probe, nullptr, {}, top);
@@ -78,6 +78,9 @@ class Checker {
         int throughError = 0;  // Blocked: why it cannot pass it to a deeper one, when else
         int creatable = -1;    // Folder: 0 when the run may make entries in it; -1 unknown
         int firstLine = 0;     // the first line whose folder this is
+        bool onDisk = false;   // a folder there now, known by its device and inode:
+        std::uint64_t device = 0;
+        std::uint64_t inode = 0;
     };
     // A level's name case-folded beneath its parent's: the first line that spelt it.
     struct Spelling {
@@ -102,6 +105,8 @@ class Checker {
     }
     // The place a level lands: a folder there is known by its device and inode, anything else
     // by the place of its parent and its name. `fresh` is what a place not met before is like.
+    // Two paths lead to one folder only through a link or a mount; until one is met, every
+    // folder is a place of its own, and the folders met are indexed only then.
     Place& PlaceOf(const rtl::EntryProbe& probe, const Place* parent, std::string_view name,
                    const Place& fresh);
     // The levels of the line as the run would meet them; the line's own level when the run
@@ -131,6 +136,7 @@ class Checker {
     QHash<QByteArrayView, Level*> levels_;
     std::deque<std::string> paths_;
     std::deque<Place> placeStore_;
+    bool aliases_ = false;  // a link to a folder or a mount met: folders_ is kept
     QHash<std::pair<std::uint64_t, std::uint64_t>, Place*> folders_;  // by device and inode
     QHash<ChildRef, Place*> otherPlaces_;
     Place* destinationPlace_ = nullptr;
@@ -153,13 +159,33 @@ class Checker {
 
 Checker::Place& Checker::PlaceOf(const rtl::EntryProbe& probe, const Place* parent,
                                  std::string_view name, const Place& fresh) {
-    const bool folder =
-        probe.kind == rtl::EntryKind::Folder || probe.kind == rtl::EntryKind::LinkToFolder;
-    Place*& place = folder ? folders_[{probe.device, probe.inode}] : otherPlaces_[{parent, name}];
-    if (!place) {
-        place = &placeStore_.emplace_back(fresh);
+    if (probe.kind != rtl::EntryKind::Folder && probe.kind != rtl::EntryKind::LinkToFolder) {
+        Place*& place = otherPlaces_[{parent, name}];
+        if (!place) {
+            place = &placeStore_.emplace_back(fresh);
+        }
+        return *place;
     }
-    return *place;
+    if (!aliases_ && (probe.kind == rtl::EntryKind::LinkToFolder || probe.mountRoot)) {
+        aliases_ = true;
+        folders_.reserve(static_cast<qsizetype>(placeStore_.size()) * 2);
+        for (Place& met : placeStore_) {
+            if (met.onDisk) {
+                folders_.insert({met.device, met.inode}, &met);
+            }
+        }
+    }
+    Place* found = aliases_ ? folders_.value({probe.device, probe.inode}) : nullptr;
+    if (!found) {
+        found = &placeStore_.emplace_back(fresh);
+        found->onDisk = true;
+        found->device = probe.device;
+        found->inode = probe.inode;
+        if (aliases_) {
+            folders_.insert({probe.device, probe.inode}, found);
+        }
+    }
+    return *found;
 }
 
 std::pair<std::size_t, Checker::Level*> Checker::DeepestKnown() const {
