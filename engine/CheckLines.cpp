@@ -23,10 +23,9 @@ namespace verzano {
 
 namespace {
 
-// A name beneath a parent: the key of everything the check keeps per level, so that a level
-// costs its own name and never the whole path above it. The parent is whatever node the table
-// nests (a level, a spelling, a place); null stands for the destination. The name is a view of
-// the list's own text (or of a spelling's folding), which outlives the check.
+// A name beneath a parent: the key of a case-folded spelling beneath its parent's, and of a place
+// that is no folder beneath its parent's place; null stands for the destination. The name is a
+// view of the list's own text (or of a spelling's folding), which outlives the check.
 struct ChildRef {
     const void* parent;
     std::string_view name;
@@ -34,8 +33,8 @@ struct ChildRef {
 bool operator==(const ChildRef& a, const ChildRef& b) {
     return a.parent == b.parent && a.name == b.name;
 }
-// The levels are looked up once for every level of every line: QHash's open table finds one
-// with a probe of its own slots, where a chained table also visits the node after the one found.
+// The tables are QHash's open ones, which find an entry with a probe of their own slots, where a
+// chained table also visits the node after the one found.
 std::size_t qHash(const ChildRef& key, std::size_t seed) {
     return qHashMulti(seed, reinterpret_cast<quintptr>(key.parent),
                       QByteArrayView(key.name.data(), static_cast<qsizetype>(key.name.size())));
@@ -78,7 +77,7 @@ class Checker {
         int throughError = 0;  // Blocked: why it cannot pass it to a deeper one, when else
         int creatable = -1;    // Folder: 0 when the run may make entries in it; -1 unknown
         int firstLine = 0;     // the first line whose folder this is
-        bool onDisk = false;   // a folder there now, known by its device and inode:
+        bool onDisk = false;   // a folder there now, known by its device and inode
         std::uint64_t device = 0;
         std::uint64_t inode = 0;
     };
@@ -89,7 +88,6 @@ class Checker {
     };
     // One level of a path as a line spells it.
     struct Level {
-        std::string_view name;
         Place* place = nullptr;
         bool throughLink = false;  // a level down to this one is a link
         Level* parent = nullptr;   // null for a level right beneath the destination
@@ -207,7 +205,6 @@ Checker::Level& Checker::NewLevel(Level* parent, std::size_t index, int lineNumb
     }
     Level& level = levelStore_.emplace_back();
     levels_.insert(QByteArrayView(pathText_.substr(0, prefixEnds_[index + 1])), &level);
-    level.name = name;
     level.parent = parent;
     const std::string_view folded = CaseFolded(name, folded_);
     // Is it a second spelling of a level met before?
