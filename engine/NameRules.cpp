@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <array>
 
 namespace verzano {
@@ -139,30 +140,19 @@ unsigned NameWarnings(const std::vector<std::string_view>& levels) {
 }
 
 std::string_view CaseFolded(std::string_view name, std::string& buffer) {
-    // Most names of a Japanese list are kana and kanji, which have no letter case: those names
-    // are spared the round trip through UTF-16.
-    bool upper = false;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        const auto c = static_cast<unsigned char>(name[i]);
-        if (c < 0x80) {
-            upper |= c >= 'A' && c <= 'Z';
-        } else if (c >= 0xE3 && c <= 0xE9 && i + 2 < name.size() &&
-                   (static_cast<unsigned char>(name[i + 1]) & 0xC0) == 0x80 &&
-                   (static_cast<unsigned char>(name[i + 2]) & 0xC0) == 0x80) {
-            i += 2;  // U+3000 to U+9FFF: CJK symbols, kana, ideographs
-        } else {
-            buffer = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))
-                         .toCaseFolded()
-                         .toStdString();
-            return buffer;
-        }
+    if (!IsAscii(name)) {
+        buffer = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))
+                     .toCaseFolded()
+                     .toStdString();
+        return buffer == name ? name : std::string_view(buffer);
     }
-    if (!upper) {
+    const auto upper = [](char c) { return c >= 'A' && c <= 'Z'; };
+    if (std::none_of(name.begin(), name.end(), upper)) {
         return name;
     }
     buffer.assign(name);
     for (char& c : buffer) {
-        if (c >= 'A' && c <= 'Z') {
+        if (upper(c)) {
             c = static_cast<char>(c - 'A' + 'a');
         }
     }

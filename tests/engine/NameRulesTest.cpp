@@ -23,8 +23,9 @@ std::string Folded(const std::string& name) {
 
 }  // namespace
 
-// The quick ways past the UTF-16 round trip must fold exactly as it does: every character of
-// the basic plane alone and after a letter, and names that mix scripts or are not UTF-8.
+// The shortcut for ASCII names and the name given back when nothing folds agree with Qt: every
+// character of the basic plane alone and after a letter, and names that mix scripts or are not
+// UTF-8.
 TEST(NameRules, CaseFoldingAgreesWithQtsForEveryCharacter) {
     for (char32_t c = 1; c < 0x10000; ++c) {
         if (c >= 0xD800 && c < 0xE000) {
