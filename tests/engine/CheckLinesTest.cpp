@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include <filesystem>
+#include <iterator>
 #include <map>
 
 using namespace verzano;
@@ -273,7 +274,13 @@ TEST(CheckLines, AFolderMountedTwiceIsOnePlace) {
     }
     EXPECT_EQ(words, "exists -\nexists duplicate:1\nnew -\nexists duplicate:3\n");
     EXPECT_EQ(check.totals.foldersToMake, 1);
-    EXPECT_EQ(CompareWithRun(dest, lines), "");
+    // The run makes that one folder, seen by both paths.
+    ScriptedHost host;
+    host.folders = {dest};
+    host.answers = {Answer::No};
+    EXPECT_TRUE(CreateFolders(lines, host).failures.empty());
+    EXPECT_TRUE(fs::is_directory(dir.Path() / "dest/a/new"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path() / "dest/a"), {}), 2);
 }
 
 TEST(CheckLines, NoAccessIsPredictedWithoutRootsPrivilege) {
