@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -121,6 +122,13 @@ int ReadLink(const char* path, char* buffer, std::size_t size) {
 
 int MkDir(const char* path, mode_t mode) {
     Wait();
+    // Finding a name in another case and making it are one step on a share that folds case:
+    // two requests for "A" and "a" at once must not both find neither and make both.
+    static std::mutex making;
+    std::unique_lock<std::mutex> lock(making, std::defer_lock);
+    if (options.foldCase) {
+        lock.lock();
+    }
     return Result(::mkdirat(sourceFd, Source(path).c_str(), mode));
 }
 

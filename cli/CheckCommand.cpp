@@ -45,7 +45,7 @@ int PrintCheck(const DecodedList& list, const std::string& destination, Records 
         std::fwrite(c.line.data(), 1, c.line.size(), stdout);
         std::putchar(end);
         if (c.status == LineStatus::Refused) {
-            const LineFailure failure{c.lineNumber, c.line, c.reason, c.error};
+            const LineFailure failure{c.lineNumber, std::string(c.line), c.reason, c.error};
             std::fprintf(stderr, "verzano-cli: %s\n",
                          i18n::Format(problem, {std::to_string(c.lineNumber), Quote(c.line),
                                                 ReasonText(failure)})

@@ -5,6 +5,7 @@
 #include "engine/NameRules.h"
 #include "engine/ProbeAhead.h"
 
+#include "platform/rtl/HugePages.h"
 #include "platform/rtl/PathProbe.h"
 #include "platform/rtl/Paths.h"
 
@@ -14,8 +15,6 @@
 #include <cerrno>
 #include <cstdint>
 #include <deque>
-#include <functional>
-#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -24,24 +23,9 @@ namespace verzano {
 
 namespace {
 
-std::vector<std::string_view> SplitLevels(std::string_view relative) {
-    std::vector<std::string_view> levels;
-    std::size_t start = 0;
-    while (start < relative.size()) {
-        const std::size_t end = std::min(relative.find(rtl::PathDelim, start), relative.size());
-        levels.push_back(relative.substr(start, end - start));
-        start = end + 1;
-    }
-    return levels;
-}
-
-// A name beneath a parent: the key of everything the check keeps per level, so that a level
-// costs its own name and never the whole path above it. The parent is whatever node the table
-// nests (a level, a spelling, a place); null stands for the destination.
-struct ChildKey {
-    const void* parent = nullptr;
-    std::string name;
-};
+// A name beneath a parent: the key of a case-folded spelling beneath its parent's, and of a place
+// that is no folder beneath its parent's place; null stands for the destination. The name is a
+// view of the list's own text (or of a spelling's folding), which outlives the check.
 struct ChildRef {
     const void* parent;
     std::string_view name;
@@ -49,33 +33,12 @@ struct ChildRef {
 bool operator==(const ChildRef& a, const ChildRef& b) {
     return a.parent == b.parent && a.name == b.name;
 }
-struct ChildHash {
-    using is_transparent = void;
-    std::size_t operator()(const ChildRef& key) const {
-        return std::hash<std::string_view>{}(key.name) ^
-               reinterpret_cast<std::uintptr_t>(key.parent) * 0x9E3779B97F4A7C15u;
-    }
-    std::size_t operator()(const ChildKey& key) const { return (*this)(Ref(key)); }
-    static ChildRef Ref(const ChildRef& key) { return key; }
-    static ChildRef Ref(const ChildKey& key) { return {key.parent, key.name}; }
-    bool operator()(const auto& a, const auto& b) const { return Ref(a) == Ref(b); }
-};
-template <typename Value>
-using ChildTable = std::unordered_map<ChildKey, Value, ChildHash, ChildHash>;
-
-// The levels are looked up once for every level of every line: QHash's open table finds one
-// with a probe of its own slots, where a chained table also visits the node after the one found.
+// The tables are QHash's open ones, which find an entry with a probe of their own slots, where a
+// chained table also visits the node after the one found.
 std::size_t qHash(const ChildRef& key, std::size_t seed) {
     return qHashMulti(seed, reinterpret_cast<quintptr>(key.parent),
                       QByteArrayView(key.name.data(), static_cast<qsizetype>(key.name.size())));
 }
-
-// A folder on disk by its device and inode.
-struct FileIdHash {
-    std::size_t operator()(const std::pair<std::uint64_t, std::uint64_t>& id) const {
-        return std::hash<std::uint64_t>{}(id.first * 0x9E3779B97F4A7C15u ^ id.second);
-    }
-};
 
 // The check's picture of the destination: every level of every line met so far, and every place
 // those levels land, as it is on disk and as the run would leave it. Two paths may land in one
@@ -90,16 +53,17 @@ class Checker {
           ahead_(lines, base_, separators) {
         // A list names about one new level a line: sized for that at once, the tables are never
         // rehashed, each rehash visiting every node again.
-        const auto expected = static_cast<std::size_t>(lines.Count());
+        const auto expected = static_cast<qsizetype>(lines.Count());
         levels_.reserve(expected);
-        folders_.reserve(expected);
         spellings_.reserve(expected);
-        const rtl::EntryProbe probe = rtl::ProbeEntry(destination_.empty() ? "/" : destination_);
+        rtl::EntryProbe probe = rtl::ProbeEntry(destination_.empty() ? "/" : destination_);
+        probe.mountRoot = false;  // every path of the list passes through the destination
         Place top;
         top.kind = probe.kind == rtl::EntryKind::Missing ? Kind::Missing : Kind::Folder;
         destinationPlace_ = &PlaceOf(probe, nullptr, {}, top);
     }
 
+    // `line` must stay where it is while the checker lives: the levels keep views of it.
     CheckedLine Check(int lineNumber, std::string_view line);
     long long FoldersToMake() const { return foldersToMake_; }
 
@@ -113,31 +77,44 @@ class Checker {
         int throughError = 0;  // Blocked: why it cannot pass it to a deeper one, when else
         int creatable = -1;    // Folder: 0 when the run may make entries in it; -1 unknown
         int firstLine = 0;     // the first line whose folder this is
+        bool onDisk = false;   // a folder there now, known by its device and inode
+        std::uint64_t device = 0;
+        std::uint64_t inode = 0;
+    };
+    // A level's name case-folded beneath its parent's: the first line that spelt it.
+    struct Spelling {
+        int firstLine = 0;
+        std::string folded;  // when it differs from the name
     };
     // One level of a path as a line spells it.
     struct Level {
-        std::string name;
         Place* place = nullptr;
-        bool throughLink = false;            // a level down to this one is a link
-        Level* parent = nullptr;             // null for a level right beneath the destination
-        const ChildKey* spelling = nullptr;  // its case-folded name beneath the parent's
+        bool throughLink = false;  // a level down to this one is a link
+        Level* parent = nullptr;   // null for a level right beneath the destination
+        const Spelling* spelling = nullptr;
     };
 
     std::string Absolute(std::string_view relative) const {
         return destination_ + rtl::PathDelim + std::string(relative);
     }
+    // The first `n` levels of the line being checked.
+    std::string_view Prefix(std::size_t n) const {
+        return std::string_view(relative_).substr(0, prefixEnds_[n]);
+    }
     // The place a level lands: a folder there is known by its device and inode, anything else
     // by the place of its parent and its name. `fresh` is what a place not met before is like.
+    // Two paths lead to one folder only through a link or a mount; until one is met, every
+    // folder is a place of its own, and the folders met are indexed only then.
     Place& PlaceOf(const rtl::EntryProbe& probe, const Place* parent, std::string_view name,
                    const Place& fresh);
-    // The levels of `relative` as the run would meet them; the line's own level when the run
+    // The levels of the line as the run would meet them; the line's own level when the run
     // would make it or find it there, null when it refuses the line.
-    Level* Walk(std::string_view relative, const std::vector<std::string_view>& names,
-                int lineNumber, CheckedLine& out);
-    // The level `name` beneath `parent`, met before or looked at on disk now (at `path`) unless
-    // a level above it is missing.
-    Level& LevelOf(Level* parent, std::string_view name, std::string_view path, int lineNumber,
-                   CheckedLine& out);
+    Level* Walk(int lineNumber, CheckedLine& out);
+    // The deepest level of the line met before, and how deep it is (0 and null when none).
+    std::pair<std::size_t, Level*> DeepestKnown() const;
+    // The level `index` of the line beneath `parent`, not met before: looked at on disk now
+    // unless a level above it is missing.
+    Level& NewLevel(Level* parent, std::size_t index, int lineNumber, CheckedLine& out);
     int Creatable(Level* level, std::string_view key);
     void Refuse(CheckedLine& out, int error) const {
         out.status = LineStatus::Refused;
@@ -150,54 +127,115 @@ class Checker {
     rtl::TProbeBase base_;
     const ProbeAhead ahead_;
     int destinationCreatable_ = -1;
-    // Every level met, which all the levels above it passed; keyed by views of their own names.
+    // Every level met, which all the levels above it passed.
     std::deque<Level> levelStore_;
-    QHash<ChildRef, Level*> levels_;
-    std::unordered_map<std::pair<std::uint64_t, std::uint64_t>, Place, FileIdHash> folders_;
-    ChildTable<Place> otherPlaces_;
+    // By its path from the destination, a view of the list's text where the line is written as
+    // it is resolved, else of a copy in paths_.
+    QHash<QByteArrayView, Level*> levels_;
+    std::deque<std::string> paths_;
+    std::deque<Place> placeStore_;
+    bool aliases_ = false;  // a link to a folder or a mount met: folders_ is kept
+    QHash<std::pair<std::uint64_t, std::uint64_t>, Place*> folders_;  // by device and inode
+    QHash<ChildRef, Place*> otherPlaces_;
     Place* destinationPlace_ = nullptr;
-    ChildTable<int> spellings_;  // case-folded name beneath its parent's -> the first line
+    std::deque<Spelling> spellingStore_;
+    QHash<ChildRef, Spelling*> spellings_;  // beneath the parent's spelling
     // Lines the run refuses reach no level of their own: their paths meet here instead. Few
     // lines are refused.
     std::unordered_map<std::string, int> refusedFirst_;
     long long foldersToMake_ = 0;
+    // The line being checked: its levels (views of the list), the path they make with '/'
+    // between them, and where the path of its first n levels ends. Kept to spare each line
+    // allocations of its own.
+    std::vector<std::string_view> names_;
+    std::string relative_;
+    std::vector<std::size_t> prefixEnds_;
+    std::string folded_;
+    std::string probePath_;
+    std::string_view pathText_;  // where the new levels' keys see the line's path
 };
 
 Checker::Place& Checker::PlaceOf(const rtl::EntryProbe& probe, const Place* parent,
                                  std::string_view name, const Place& fresh) {
-    if (probe.kind == rtl::EntryKind::Folder || probe.kind == rtl::EntryKind::LinkToFolder) {
-        return folders_.try_emplace({probe.device, probe.inode}, fresh).first->second;
+    if (probe.kind != rtl::EntryKind::Folder && probe.kind != rtl::EntryKind::LinkToFolder) {
+        Place*& place = otherPlaces_[{parent, name}];
+        if (!place) {
+            place = &placeStore_.emplace_back(fresh);
+        }
+        return *place;
     }
-    if (const auto found = otherPlaces_.find(ChildRef{parent, name}); found != otherPlaces_.end()) {
-        return found->second;
+    if (!aliases_ && (probe.kind == rtl::EntryKind::LinkToFolder || probe.mountRoot)) {
+        aliases_ = true;
+        folders_.reserve(static_cast<qsizetype>(placeStore_.size()) * 2);
+        for (Place& met : placeStore_) {
+            if (met.onDisk) {
+                folders_.insert({met.device, met.inode}, &met);
+            }
+        }
     }
-    return otherPlaces_.try_emplace(ChildKey{parent, std::string(name)}, fresh).first->second;
+    Place* found = aliases_ ? folders_.value({probe.device, probe.inode}) : nullptr;
+    if (!found) {
+        found = &placeStore_.emplace_back(fresh);
+        found->onDisk = true;
+        found->device = probe.device;
+        found->inode = probe.inode;
+        if (aliases_) {
+            folders_.insert({probe.device, probe.inode}, found);
+        }
+    }
+    return *found;
 }
 
-Checker::Level& Checker::LevelOf(Level* parent, std::string_view name, std::string_view path,
-                                 int lineNumber, CheckedLine& out) {
-    if (Level* found = levels_.value(ChildRef{parent, name})) {
-        return *found;
+std::pair<std::size_t, Checker::Level*> Checker::DeepestKnown() const {
+    // A line's parent is most often the line of an earlier one: searched from the deepest level
+    // up, a line finds it in one or two searches where a search per level took one per level.
+    for (std::size_t n = names_.size(); n > 0; --n) {
+        if (Level* level = levels_.value(QByteArrayView(Prefix(n)))) {
+            return {n, level};
+        }
     }
-    // Is it a second spelling of a level met before?
+    return {0, nullptr};
+}
+
+Checker::Level& Checker::NewLevel(Level* parent, std::size_t index, int lineNumber,
+                                  CheckedLine& out) {
+    const std::string_view name = names_[index];
+    if (pathText_.empty()) {
+        pathText_ = paths_.emplace_back(relative_);
+    }
     Level& level = levelStore_.emplace_back();
-    level.name = name;
+    levels_.insert(QByteArrayView(pathText_.substr(0, prefixEnds_[index + 1])), &level);
     level.parent = parent;
-    const auto [spelling, added] = spellings_.try_emplace(
-        ChildKey{parent ? parent->spelling : nullptr, CaseFolded(name)}, lineNumber);
-    if (!added && (out.warnings & lwCaseTwin) == 0) {
+    const std::string_view folded = CaseFolded(name, folded_);
+    // Is it a second spelling of a level met before?
+    const void* const parentSpelling = parent ? parent->spelling : nullptr;
+    Spelling* spelling = spellings_.value(ChildRef{parentSpelling, folded});
+    if (!spelling) {
+        spelling = &spellingStore_.emplace_back();
+        spelling->firstLine = lineNumber;
+        std::string_view key = name;
+        if (folded.data() != name.data()) {
+            spelling->folded = folded;  // the key must see the folding where it stays
+            key = spelling->folded;
+        }
+        spellings_.insert(ChildRef{parentSpelling, key}, spelling);
+    } else if ((out.warnings & lwCaseTwin) == 0) {
         out.warnings |= lwCaseTwin;
-        out.caseTwinOf = spelling->second;
+        out.caseTwinOf = spelling->firstLine;
     }
-    level.spelling = &spelling->first;
+    level.spelling = spelling;
 
     level.throughLink = parent && parent->throughLink;
     Place fresh;
     rtl::EntryProbe probe{rtl::EntryKind::Missing};
     // Beneath a missing level nothing can be there: only the others are looked at.
     if (!parent || parent->place->kind != Kind::Missing) {
+        const std::string_view path = Prefix(index + 1);
         const rtl::EntryProbe* seen = ahead_.Find(path);
-        probe = seen ? *seen : base_.Probe(std::string(path));
+        if (!seen) {
+            probePath_.assign(path);
+        }
+        probe = seen ? *seen : base_.Probe(probePath_);
         switch (probe.kind) {
             case rtl::EntryKind::Folder:
             case rtl::EntryKind::LinkToFolder:
@@ -224,7 +262,6 @@ Checker::Level& Checker::LevelOf(Level* parent, std::string_view name, std::stri
         }
     }
     level.place = &PlaceOf(probe, parent ? parent->place : destinationPlace_, name, fresh);
-    levels_.insert(ChildRef{parent, level.name}, &level);
     return level;
 }
 
@@ -257,21 +294,30 @@ CheckedLine Checker::Check(int lineNumber, std::string_view line) {
         Refuse(out, EINVAL);
         return out;
     }
-    const std::optional<std::string> relative = ResolveLine(line, separators_);
-    if (!relative) {
+    if (!ResolveLevels(line, separators_, names_)) {
         out.status = LineStatus::Refused;
         out.reason = FailureReason::OutsideDestination;
         return out;
     }
-    const std::vector<std::string_view> names = SplitLevels(*relative);
-    out.warnings = NameWarnings(names);
-    Level* const own = Walk(*relative, names, lineNumber, out);
-    if (relative->empty()) {
+    relative_.clear();
+    prefixEnds_.assign(1, 0);
+    for (const std::string_view name : names_) {
+        if (!relative_.empty()) {
+            relative_ += rtl::PathDelim;
+        }
+        relative_.append(name);
+        prefixEnds_.push_back(relative_.size());
+    }
+    out.warnings = NameWarnings(names_);
+    // Most lines are written as the run resolves them: their new levels' keys see the list.
+    pathText_ = relative_ == line ? line : std::string_view();
+    Level* const own = Walk(lineNumber, out);
+    if (relative_.empty()) {
         return out;
     }
     // The same path met again. Lines of one path meet the same fate: those that get as far as
     // their own level note it there, the refused ones apart.
-    int& first = own ? own->place->firstLine : refusedFirst_[*relative];
+    int& first = own ? own->place->firstLine : refusedFirst_[relative_];
     if (first == 0) {
         first = lineNumber;
     } else {
@@ -281,25 +327,24 @@ CheckedLine Checker::Check(int lineNumber, std::string_view line) {
     return out;
 }
 
-Checker::Level* Checker::Walk(std::string_view relative, const std::vector<std::string_view>& names,
-                              int lineNumber, CheckedLine& out) {
-    if (destination_.size() + 1 + relative.size() > rtl::MaxPathBytes()) {
+Checker::Level* Checker::Walk(int lineNumber, CheckedLine& out) {
+    if (destination_.size() + 1 + relative_.size() > rtl::MaxPathBytes()) {
         Refuse(out, ENAMETOOLONG);
         return nullptr;
     }
-    // The first `n` levels of the line.
-    const auto prefix = [&](std::size_t n) {
-        return n == 0 ? std::string_view()
-                      : relative.substr(
-                            0, static_cast<std::size_t>(names[n - 1].data() - relative.data()) +
-                                   names[n - 1].size());
+    const std::vector<std::string_view>& names = names_;
+    // A level is met only beneath levels that are there (on disk or made by an earlier line), and
+    // they stay so: the walk starts at the deepest level met before.
+    const auto [known, deepest] = DeepestKnown();
+    const auto levelAt = [&](std::size_t i, Level* parent) -> Level& {
+        return i + 1 == known ? *deepest : NewLevel(parent, i, lineNumber, out);
     };
-    Level* last = nullptr;  // the deepest level that is there
+    Level* last = deepest ? deepest->parent : nullptr;  // the deepest level that is there
     Level* level = nullptr;
-    std::size_t index = 0;
+    std::size_t index = known > 0 ? known - 1 : 0;
     // Down the levels while they are there (on disk or made by an earlier line).
     for (; index < names.size(); ++index) {
-        level = &LevelOf(last, names[index], prefix(index + 1), lineNumber, out);
+        level = &levelAt(index, last);
         const Place& place = *level->place;
         if (place.kind == Kind::Blocked) {
             const bool deeper = index + 1 < names.size() && place.throughError != 0;
@@ -317,10 +362,9 @@ Checker::Level* Checker::Walk(std::string_view relative, const std::vector<std::
         for (const Level* l = last; l && l->place->kind != Kind::Folder; l = l->parent) {
             --onDisk;
         }
-        const std::string_view existingKey = prefix(onDisk);
+        const std::string_view existingKey = Prefix(onDisk);
         out.warnings |= lwThroughLink;
-        out.landsAt =
-            rtl::RealPath(Absolute(existingKey)) + std::string(relative.substr(existingKey.size()));
+        out.landsAt = rtl::RealPath(Absolute(existingKey)) + relative_.substr(existingKey.size());
     }
     if (index == names.size()) {
         return last;  // Exists
@@ -333,7 +377,7 @@ Checker::Level* Checker::Walk(std::string_view relative, const std::vector<std::
         Refuse(out, ENAMETOOLONG);
         return nullptr;
     }
-    if (const int error = Creatable(last, prefix(firstMissing)); error != 0) {
+    if (const int error = Creatable(last, Prefix(firstMissing)); error != 0) {
         Refuse(out, error);
         return nullptr;
     }
@@ -344,7 +388,7 @@ Checker::Level* Checker::Walk(std::string_view relative, const std::vector<std::
             return nullptr;
         }
         if (index > firstMissing) {
-            level = &LevelOf(last, names[index], prefix(index + 1), lineNumber, out);
+            level = &levelAt(index, last);
         }
         level->place->planned = true;
         ++foldersToMake_;
@@ -359,6 +403,7 @@ CheckResult CheckLines(const FolderList& lines, const std::string& destination,
                        ListEncoding listEncoding, Separators separators) {
     CheckResult result;
     result.lines.reserve(static_cast<std::size_t>(lines.Count()));
+    rtl::AdviseHugePages(result.lines.data(), result.lines.capacity() * sizeof(CheckedLine));
     Checker checker(destination, lines, separators);
     for (int i = 0; i < lines.Count(); ++i) {
         const std::string_view line = lines.Line(i);

@@ -6,6 +6,7 @@
 #include "engine/ListCodec.h"
 
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -32,8 +33,8 @@ enum LineWarning : unsigned {
 };
 
 struct CheckedLine {
-    int lineNumber = 0;  // counted from 1
-    std::string line;
+    int lineNumber = 0;     // counted from 1
+    std::string_view line;  // the list's own line: valid while the list is unchanged
     LineStatus status = LineStatus::New;
     FailureReason reason{};  // with Refused
     std::error_code error;   // the system's error behind the reason, when there is one
@@ -56,10 +57,11 @@ struct CheckResult {
     CheckTotals totals;
 };
 
-// Checks every non-empty line against the folder `destination` (as the run takes it: one
-// trailing separator removed), in line order, as the run would meet them: a folder an earlier
-// line makes is there for the later ones. `listEncoding` is the encoding the list was read in;
-// `separators` as the run takes them.
+// Checks every non-empty line of `lines` against the folder `destination` (as the run takes it:
+// one trailing separator removed), in line order, as the run would meet them: a folder an
+// earlier line makes is there for the later ones. `listEncoding` is the encoding the list was
+// read in; `separators` as the run takes them. The result's lines are views of `lines`, which
+// must stay unchanged while the result is used.
 CheckResult CheckLines(const FolderList& lines, const std::string& destination,
                        ListEncoding listEncoding = ListEncoding::Utf8,
                        Separators separators = Separators::SlashAndBackslash);

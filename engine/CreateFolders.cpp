@@ -10,22 +10,31 @@
 
 namespace verzano {
 
-std::optional<std::string> ResolveLine(std::string_view line, Separators separators) {
+bool ResolveLevels(std::string_view line, Separators separators,
+                   std::vector<std::string_view>& levels) {
     const std::string_view delimiters = separators == Separators::SlashOnly ? "/" : "/\\";
-    std::vector<std::string_view> levels;
+    levels.clear();
     std::size_t start = 0;
     while (start <= line.size()) {
         const std::size_t end = std::min(line.find_first_of(delimiters, start), line.size());
         const std::string_view name = line.substr(start, end - start);
         if (name == "..") {
             if (levels.empty()) {
-                return std::nullopt;
+                return false;
             }
             levels.pop_back();
         } else if (!name.empty() && name != ".") {
             levels.push_back(name);
         }
         start = end + 1;
+    }
+    return true;
+}
+
+std::optional<std::string> ResolveLine(std::string_view line, Separators separators) {
+    std::vector<std::string_view> levels;
+    if (!ResolveLevels(line, separators, levels)) {
+        return std::nullopt;
     }
     std::string path;
     path.reserve(line.size());

@@ -25,6 +25,10 @@ enum class Separators { SlashAndBackslash, SlashOnly };
 // destination itself; nullopt when it would climb above it.
 std::optional<std::string> ResolveLine(std::string_view line,
                                        Separators separators = Separators::SlashAndBackslash);
+// The same as the levels of the path, each a view into `line`; false when it would climb above
+// the destination.
+bool ResolveLevels(std::string_view line, Separators separators,
+                   std::vector<std::string_view>& levels);
 
 struct CreationResult {
     bool ran = false;  // false when the folder browser was cancelled

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <array>
 
 namespace verzano {
@@ -138,19 +139,24 @@ unsigned NameWarnings(const std::vector<std::string_view>& levels) {
     return warnings;
 }
 
-std::string CaseFolded(std::string_view name) {
-    if (IsAscii(name)) {
-        std::string folded(name);
-        for (char& c : folded) {
-            if (c >= 'A' && c <= 'Z') {
-                c = static_cast<char>(c - 'A' + 'a');
-            }
-        }
-        return folded;
+std::string_view CaseFolded(std::string_view name, std::string& buffer) {
+    if (!IsAscii(name)) {
+        buffer = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))
+                     .toCaseFolded()
+                     .toStdString();
+        return buffer == name ? name : std::string_view(buffer);
     }
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))
-        .toCaseFolded()
-        .toStdString();
+    const auto upper = [](char c) { return c >= 'A' && c <= 'Z'; };
+    if (std::none_of(name.begin(), name.end(), upper)) {
+        return name;
+    }
+    buffer.assign(name);
+    for (char& c : buffer) {
+        if (upper(c)) {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return buffer;
 }
 
 }  // namespace verzano

@@ -12,7 +12,7 @@ namespace verzano::ui {
 
 namespace {
 
-QString Text(const std::string& text) {
+QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
@@ -23,7 +23,8 @@ bool HasProblem(const CheckedLine& line) {
 QString Remarks(const CheckedLine& line) {
     QStringList remarks;
     if (line.status == LineStatus::Refused) {
-        remarks << Text(ReasonText({line.lineNumber, line.line, line.reason, line.error}));
+        remarks << Text(
+            ReasonText({line.lineNumber, std::string(line.line), line.reason, line.error}));
     }
     for (const std::string& warning : WarningTexts(line)) {
         remarks << Text(warning);

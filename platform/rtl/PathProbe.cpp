@@ -21,25 +21,33 @@ std::size_t MaxPathBytes() {
 
 namespace {
 
+constexpr unsigned kProbeMask = STATX_TYPE | STATX_INO;
+
+std::uint64_t DeviceOf(const struct statx& sx) {
+    return (std::uint64_t{sx.stx_dev_major} << 32) | sx.stx_dev_minor;
+}
+
 EntryProbe ProbeAt(int base, const char* path) {
-    struct stat st {};
-    if (::fstatat(base, path, &st, AT_SYMLINK_NOFOLLOW) != 0) {
+    struct statx sx {};
+    if (::statx(base, path, AT_SYMLINK_NOFOLLOW, kProbeMask, &sx) != 0) {
         const int err = errno;
         return {err == ENOENT ? EntryKind::Missing : EntryKind::Unreachable, err};
     }
-    if (S_ISDIR(st.st_mode)) {
-        return {EntryKind::Folder, 0, st.st_dev, st.st_ino};
+    if (S_ISDIR(sx.stx_mode)) {
+        const bool mountRoot = (sx.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) == 0 ||
+                               (sx.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+        return {EntryKind::Folder, 0, DeviceOf(sx), sx.stx_ino, mountRoot};
     }
-    if (!S_ISLNK(st.st_mode)) {
+    if (!S_ISLNK(sx.stx_mode)) {
         return {EntryKind::Other};
     }
-    if (::fstatat(base, path, &st, 0) != 0) {
+    if (::statx(base, path, 0, kProbeMask, &sx) != 0) {
         return {EntryKind::Other, errno};
     }
-    if (!S_ISDIR(st.st_mode)) {
+    if (!S_ISDIR(sx.stx_mode)) {
         return {EntryKind::Other};
     }
-    return {EntryKind::LinkToFolder, 0, st.st_dev, st.st_ino};
+    return {EntryKind::LinkToFolder, 0, DeviceOf(sx), sx.stx_ino};
 }
 
 }  // namespace

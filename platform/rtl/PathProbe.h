@@ -30,6 +30,9 @@ struct EntryProbe {
     // With Folder and LinkToFolder: the folder's device and inode, which tell where it really is.
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
+    // With Folder: the root of a mount (a folder mounted here may be reachable elsewhere too);
+    // also where the system cannot tell.
+    bool mountRoot = false;
 };
 
 EntryProbe ProbeEntry(const std::string& path);

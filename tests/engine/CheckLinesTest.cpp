@@ -6,7 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include <filesystem>
+#include <iterator>
 #include <map>
 
 using namespace verzano;
@@ -244,6 +250,37 @@ TEST(CheckLines, PredictsTheRunsFailuresAndTheFoldersItMakes) {
     }
     EXPECT_EQ(failed, predicted);
     EXPECT_EQ(CountFolders(dest) - before, check.totals.foldersToMake);
+}
+
+// A folder mounted a second time within the destination is one folder by both paths, also for
+// the paths met before the mount.
+TEST(CheckLines, AFolderMountedTwiceIsOnePlace) {
+    TempDir dir;
+    dir.MakeDirs("dest/a/x");
+    dir.MakeDirs("dest/m");
+    const std::string dest = dir / "dest";
+    ASSERT_EQ(
+        ::mount((dir / "dest/a").c_str(), (dir / "dest/m").c_str(), nullptr, MS_BIND, nullptr), 0)
+        << std::strerror(errno);
+    const struct Unmount {
+        std::string path;
+        ~Unmount() { ::umount2(path.c_str(), MNT_DETACH); }
+    } unmount{dir / "dest/m"};
+    const FolderList lines("a/x\nm/x\nm/new\na/new\n");
+    const CheckResult check = CheckLines(lines, dest);
+    std::string words;
+    for (const CheckedLine& c : check.lines) {
+        words += StatusWord(c.status) + " "s + WarningWords(c) + "\n";
+    }
+    EXPECT_EQ(words, "exists -\nexists duplicate:1\nnew -\nexists duplicate:3\n");
+    EXPECT_EQ(check.totals.foldersToMake, 1);
+    // The run makes that one folder, seen by both paths.
+    ScriptedHost host;
+    host.folders = {dest};
+    host.answers = {Answer::No};
+    EXPECT_TRUE(CreateFolders(lines, host).failures.empty());
+    EXPECT_TRUE(fs::is_directory(dir.Path() / "dest/a/new"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path() / "dest/a"), {}), 2);
 }
 
 TEST(CheckLines, NoAccessIsPredictedWithoutRootsPrivilege) {
