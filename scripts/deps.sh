@@ -18,14 +18,13 @@ AsRoot() {
 
 # Building and running: compiler and build (Ninja; lld links in a fifth of ld's time; ccache keeps
 # what was compiled for the next build, in any clone), Qt 6 (with the OpenGL headers its GUI package insists
-# on), ICU (the sort's collation keys), fontconfig's headers (the window reads the font configuration
-# ahead, beside Qt's start), the translation compiler, Qt's own Japanese (its file dialogs, context menus and buttons),
+# on), ICU (the sort's collation keys), the translation compiler, Qt's own Japanese (its file dialogs, context menus and buttons),
 # the window's Japanese font, the locales whose system messages and collation the program uses, and
 # xdg-open, through which the window opens the guide, the information page and the destination;
 # help2man, which makes the manual pages from the programs' help.
 packages=(
     build-essential cmake ninja-build lld ccache pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl1-mesa-dev libicu-dev libfontconfig-dev qt6-l10n-tools
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl1-mesa-dev libicu-dev qt6-l10n-tools
     qt6-translations-l10n fonts-ipafont-gothic locales xdg-utils help2man
 )
 case "${1:-run}" in

@@ -2,7 +2,6 @@
 #include "ui/Application.h"
 #include "ui/CommandLineInfo.h"
 #include "ui/DisplayGuard.h"
-#include "ui/FontsAhead.h"
 #include "ui/MainWindow1.h"
 #include "ui/QtDialogs.h"
 #include "ui/StartupProbe.h"
@@ -15,7 +14,6 @@ int main(int argc, char** argv) {
     if (const std::optional<int> answered = verzano::ui::AnswerInfoOptions(argc, argv)) {
         return *answered;
     }
-    const verzano::ui::FontsAhead fonts;
     std::optional<verzano::ui::DisplayGuard> guard(std::in_place);
     verzano::ui::Application application(argc, argv);
     guard.reset();
