@@ -103,10 +103,13 @@ class Checker {
     }
     // The place a level lands: a folder there is known by its device and inode, anything else
     // by the place of its parent and its name. `fresh` is what a place not met before is like.
-    // Two paths lead to one folder only through a link or a mount; until one is met, every
-    // folder is a place of its own, and the folders met are indexed only then.
+    // Two paths lead to one folder only through a link, a mount or two spellings of a name on a
+    // file system that folds case; until one is met, every folder is a place of its own, and the
+    // folders met are indexed only then.
     Place& PlaceOf(const rtl::EntryProbe& probe, const Place* parent, std::string_view name,
                    const Place& fresh);
+    // From now on every folder met is found by its device and inode: two paths may lead to one.
+    void IndexFolders();
     // The levels of the line as the run would meet them; the line's own level when the run
     // would make it or find it there, null when it refuses the line.
     Level* Walk(int lineNumber, CheckedLine& out);
@@ -134,7 +137,7 @@ class Checker {
     QHash<QByteArrayView, Level*> levels_;
     std::deque<std::string> paths_;
     std::deque<Place> placeStore_;
-    bool aliases_ = false;  // a link to a folder or a mount met: folders_ is kept
+    bool aliases_ = false;  // a link to a folder, a mount or a case twin met: folders_ is kept
     QHash<std::pair<std::uint64_t, std::uint64_t>, Place*> folders_;  // by device and inode
     QHash<ChildRef, Place*> otherPlaces_;
     Place* destinationPlace_ = nullptr;
@@ -164,14 +167,8 @@ Checker::Place& Checker::PlaceOf(const rtl::EntryProbe& probe, const Place* pare
         }
         return *place;
     }
-    if (!aliases_ && (probe.kind == rtl::EntryKind::LinkToFolder || probe.mountRoot)) {
-        aliases_ = true;
-        folders_.reserve(static_cast<qsizetype>(placeStore_.size()) * 2);
-        for (Place& met : placeStore_) {
-            if (met.onDisk) {
-                folders_.insert({met.device, met.inode}, &met);
-            }
-        }
+    if (probe.kind == rtl::EntryKind::LinkToFolder || probe.mountRoot) {
+        IndexFolders();
     }
     Place* found = aliases_ ? folders_.value({probe.device, probe.inode}) : nullptr;
     if (!found) {
@@ -184,6 +181,19 @@ Checker::Place& Checker::PlaceOf(const rtl::EntryProbe& probe, const Place* pare
         }
     }
     return *found;
+}
+
+void Checker::IndexFolders() {
+    if (aliases_) {
+        return;
+    }
+    aliases_ = true;
+    folders_.reserve(static_cast<qsizetype>(placeStore_.size()) * 2);
+    for (Place& met : placeStore_) {
+        if (met.onDisk) {
+            folders_.insert({met.device, met.inode}, &met);
+        }
+    }
 }
 
 std::pair<std::size_t, Checker::Level*> Checker::DeepestKnown() const {
@@ -219,9 +229,13 @@ Checker::Level& Checker::NewLevel(Level* parent, std::size_t index, int lineNumb
             key = spelling->folded;
         }
         spellings_.insert(ChildRef{parentSpelling, key}, spelling);
-    } else if ((out.warnings & lwCaseTwin) == 0) {
-        out.warnings |= lwCaseTwin;
-        out.caseTwinOf = spelling->firstLine;
+    } else {
+        // On a file system that folds case the two spellings are one folder.
+        IndexFolders();
+        if ((out.warnings & lwCaseTwin) == 0) {
+            out.warnings |= lwCaseTwin;
+            out.caseTwinOf = spelling->firstLine;
+        }
     }
     level.spelling = spelling;
 

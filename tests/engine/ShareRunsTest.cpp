@@ -106,6 +106,22 @@ TEST_F(ShareRuns, TheCheckPredictsTheSameAsOneLookAtATime) {
     EXPECT_EQ(toMake[0], 3 + 160 + 5 + 50);
 }
 
+// On a share that folds case, two spellings of a folder that is there are one folder: what the
+// first spelling's line makes beneath it, the second's finds.
+TEST_F(ShareRuns, TheCheckCountsAFolderReachedByTwoSpellingsOnce) {
+    MakeBehind("d/Exists");
+    const FolderList lines("Exists/new\nexists/new\nEXISTS/new/deeper\n");
+    const CheckResult result = CheckLines(lines, share_.Path() + "/d");
+    EXPECT_EQ(result.totals.foldersToMake, 2);
+    ASSERT_EQ(result.lines.size(), 3u);
+    EXPECT_EQ(result.lines[1].status, LineStatus::Exists);
+    ScriptedHost host;
+    host.folders = {share_.Path() + "/d"};
+    host.answers = {Answer::No};
+    EXPECT_TRUE(CreateFolders(lines, host).failures.empty());
+    EXPECT_TRUE(std::filesystem::is_directory(share_.Source() + "/d/Exists/new/deeper"));
+}
+
 TEST_F(ShareRuns, UndoTakesBackTheSameAsOneRemovalAtATime) {
     const FolderList lines(Text(300, "u"));
     std::vector<std::tuple<int, int, int>> outcomes;
