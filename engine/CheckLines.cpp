@@ -349,7 +349,9 @@ Checker::Level* Checker::Walk(int lineNumber, CheckedLine& out) {
     const std::vector<std::string_view>& names = names_;
     // A level is met only beneath levels that are there (on disk or made by an earlier line), and
     // they stay so: the walk starts at the deepest level met before.
-    const auto [known, deepest] = DeepestKnown();
+    const std::pair<std::size_t, Level*> deepestKnown = DeepestKnown();
+    const std::size_t known = deepestKnown.first;
+    Level* const deepest = deepestKnown.second;
     const auto levelAt = [&](std::size_t i, Level* parent) -> Level& {
         return i + 1 == known ? *deepest : NewLevel(parent, i, lineNumber, out);
     };
