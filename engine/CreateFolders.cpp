@@ -12,11 +12,16 @@ namespace verzano {
 
 bool ResolveLevels(std::string_view line, Separators separators,
                    std::vector<std::string_view>& levels) {
-    const std::string_view delimiters = separators == Separators::SlashOnly ? "/" : "/\\";
+    const bool backslash = separators == Separators::SlashAndBackslash;
+    // One pass over the line; find_first_of would search the set of separators at every byte.
+    const auto isSeparator = [backslash](char c) { return c == '/' || (backslash && c == '\\'); };
     levels.clear();
     std::size_t start = 0;
     while (start <= line.size()) {
-        const std::size_t end = std::min(line.find_first_of(delimiters, start), line.size());
+        std::size_t end = start;
+        while (end < line.size() && !isSeparator(line[end])) {
+            ++end;
+        }
         const std::string_view name = line.substr(start, end - start);
         if (name == "..") {
             if (levels.empty()) {
