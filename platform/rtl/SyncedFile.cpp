@@ -18,7 +18,10 @@ namespace {
 
 // A step of the file's growth: about 600 journal lines, and what a nearly full disk must still
 // have room for.
-constexpr std::size_t kWindow = std::size_t{64} << 10;
+constexpr std::size_t kStep = std::size_t{64} << 10;
+// The steps are written through a mapping of several at once: each unmapping costs the other
+// processors a flush of their address caches.
+constexpr std::size_t kWindow = 16 * kStep;
 
 bool SyncFolderOf(const std::string& path) {
     const auto cut = path.find_last_of('/');
@@ -58,16 +61,16 @@ bool TSyncedFile::Write(std::string_view bytes, std::error_code* error) {
     const char last = bytes.back();
     bytes.remove_suffix(1);
     while (!bytes.empty()) {
-        if (!HasRoom() && !MapWindow(error)) {
+        if (!HasRoom() && !MakeRoom(error)) {
             return false;
         }
         const std::size_t at = end_ - windowStart_;
-        const std::size_t n = std::min(bytes.size(), kWindow - at);
+        const std::size_t n = std::min<std::uint64_t>(bytes.size(), reserved_ - end_);
         std::memcpy(window_ + at, bytes.data(), n);
         end_ += n;
         bytes.remove_prefix(n);
     }
-    if (!HasRoom() && !MapWindow(error)) {
+    if (!HasRoom() && !MakeRoom(error)) {
         return false;
     }
     // Neither the compiler nor the processor stores it before the bytes copied above.
@@ -77,26 +80,33 @@ bool TSyncedFile::Write(std::string_view bytes, std::error_code* error) {
 }
 
 bool TSyncedFile::HasRoom() const {
-    return window_ != nullptr && end_ - windowStart_ < kWindow;
+    return window_ != nullptr && end_ < reserved_;
 }
 
-bool TSyncedFile::MapWindow(std::error_code* error) {
-    if (const int err = Unmap(); err != 0) {
-        return Fail(error, err);
+bool TSyncedFile::MakeRoom(std::error_code* error) {
+    if (window_ == nullptr || end_ - windowStart_ >= kWindow) {
+        if (const int err = Unmap(); err != 0) {
+            return Fail(error, err);
+        }
+        // Mapped beyond the file's end: only the steps reserved below are ever touched.
+        const std::uint64_t start = end_ - end_ % kWindow;
+        void* window = ::mmap(nullptr, kWindow, PROT_READ | PROT_WRITE, MAP_SHARED, fd_.Get(),
+                              static_cast<off_t>(start));
+        if (window == MAP_FAILED) {
+            return Fail(error, errno);
+        }
+        window_ = static_cast<char*>(window);
+        windowStart_ = start;
     }
-    const std::uint64_t start = end_ - end_ % kWindow;
-    if (const int err = ::posix_fallocate(fd_.Get(), static_cast<off_t>(start), kWindow);
-        err != 0) {
+    const std::uint64_t step = end_ - end_ % kStep;
+    if (const int err = ::posix_fallocate(fd_.Get(), static_cast<off_t>(step), kStep); err != 0) {
         return Fail(error, err);
     }
     grown_ = true;
-    void* window = ::mmap(nullptr, kWindow, PROT_READ | PROT_WRITE, MAP_SHARED, fd_.Get(),
-                          static_cast<off_t>(start));
-    if (window == MAP_FAILED) {
-        return Fail(error, errno);
-    }
-    window_ = static_cast<char*>(window);
-    windowStart_ = start;
+    reserved_ = step + kStep;
+    // The step's pages in one call rather than a fault each; where the system cannot, the
+    // faults come as the lines are copied.
+    ::madvise(window_ + (step - windowStart_), kStep, MADV_POPULATE_WRITE);
     return true;
 }
 
@@ -127,6 +137,7 @@ bool TSyncedFile::Close(std::error_code* error) {
     }
     grown_ = false;
     end_ = 0;
+    reserved_ = 0;
     const bool synced = Sync(error);
     if (const int closed = fd_.Close(); err == 0) {
         err = closed;

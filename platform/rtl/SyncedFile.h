@@ -33,14 +33,16 @@ class TSyncedFile {
 
   private:
     bool HasRoom() const;
-    bool MapWindow(std::error_code* error);
+    // Reserves the step of the file that holds end_, mapped.
+    bool MakeRoom(std::error_code* error);
     int Unmap();
 
     TFileHandle fd_;
     std::uint64_t end_ = 0;   // bytes written
-    char* window_ = nullptr;  // the mapped step of the file that holds end_, from windowStart_ on
+    char* window_ = nullptr;  // the mapped part of the file that holds end_, from windowStart_ on
     std::uint64_t windowStart_ = 0;
-    bool grown_ = false;  // the file is longer than what was written
+    std::uint64_t reserved_ = 0;  // the file's room on the disk reaches this far
+    bool grown_ = false;          // the file is longer than what was written
 };
 
 // Makes `path` and its missing parents, each with mode 0700: a user's own state folder.

@@ -22,8 +22,9 @@ std::string ReadAll(const std::string& path) {
 
 }  // namespace
 
-// The file grows 64 KiB at a time: pieces that end on, cross and span the steps' bounds come
-// out whole and in order, and the file holds nothing after them.
+// The file grows 64 KiB at a time and is written through a mapping of 1 MiB: pieces that end on,
+// cross and span the bounds of both come out whole and in order, and the file holds nothing after
+// them.
 TEST(SyncedFile, PiecesAcrossItsGrowthStepsComeOutWholeAndTheFileEndsWithThem) {
     TempDir dir;
     const std::string path = dir / "log";
@@ -40,6 +41,8 @@ TEST(SyncedFile, PiecesAcrossItsGrowthStepsComeOutWholeAndTheFileEndsWithThem) {
     write("bc\n");                              // its last byte is the step's first
     write(std::string(2 * kStep + 5, 'd'));     // fills a whole step on its own
     write("e");
+    write(std::string(16 * kStep, 'f') + "\n");  // from inside one mapping into the next
+    write("g\n");
     EXPECT_TRUE(file.Sync(&error)) << error.message();
     ASSERT_TRUE(file.Close(&error)) << error.message();
     EXPECT_EQ(std::filesystem::file_size(path), expected.size());
