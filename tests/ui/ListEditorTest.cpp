@@ -228,6 +228,41 @@ TEST(ListEditor, PageKeysMoveByTheVisibleRows) {
     EXPECT_LT(e.editor.Caret().line, top + page);
 }
 
+// The scroll bars come and go as the text changes: each shows only while the text overflows that
+// way.
+TEST(ListEditor, ScrollBarsShowOnlyWhileTheTextOverflows) {
+    QString tall;
+    for (int i = 0; i < 100; ++i) {
+        tall += QString::number(i) + u'\n';
+    }
+    const QString wide(400, u'あ');
+    const struct {
+        QString text;
+        bool vertical;
+        bool horizontal;
+    } cases[] = {
+        {QString(), false, false}, {QStringLiteral("a\nb\n"), false, false},
+        {tall, true, false},       {wide, false, true},
+        {tall + wide, true, true}, {QString(), false, false},
+    };
+    Editor e;
+    for (const auto& c : cases) {
+        e.Load(c.text);
+        QCoreApplication::sendPostedEvents();
+        SCOPED_TRACE(c.text.left(20).toStdString());
+        EXPECT_EQ(e.editor.verticalScrollBar()->isVisibleTo(&e.editor), c.vertical);
+        EXPECT_EQ(e.editor.horizontalScrollBar()->isVisibleTo(&e.editor), c.horizontal);
+    }
+    // The last row, the wide one, is brought into view above the horizontal bar.
+    e.Load(tall + wide);
+    QCoreApplication::sendPostedEvents();
+    QTest::keyClick(&e.editor, Qt::Key_End, Qt::ControlModifier);
+    const QScrollBar& vertical = *e.editor.verticalScrollBar();
+    EXPECT_EQ(e.editor.Caret().line, 100);
+    EXPECT_EQ(vertical.value(), vertical.maximum());
+    EXPECT_LT(e.editor.Caret().line, vertical.value() + vertical.pageStep());
+}
+
 TEST(ListEditor, TheLineCountFollowsTheFinalBreakRule) {
     const struct {
         const char* text;

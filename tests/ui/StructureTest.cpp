@@ -198,8 +198,8 @@ TEST(WindowStructure, WindowEditorPanelAndHiddenList) {
     const QPoint desktopCentre = QGuiApplication::primaryScreen()->virtualGeometry().center();
     EXPECT_LE((form.geometry().center() - desktopCentre).manhattanLength(), 1);
 
-    EXPECT_EQ(form.Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    EXPECT_EQ(form.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(form.Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    EXPECT_EQ(form.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     EXPECT_EQ(form.Memo1->font(), form.font());
     EXPECT_TRUE(form.Memo1->IsEmpty());
 
