@@ -2,7 +2,7 @@
 
 #include "i18n/QtTranslations.h"
 #include "ui/Dialogs.h"
-#include "ui/Images.h"
+#include "ui/WindowStyle.h"
 
 #include <QFont>
 
@@ -18,7 +18,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     QFont font(QString::fromUtf8(kFontFamily));
     font.setPixelSize(kFontPixelSize);
     setFont(font);
-    setStyle(new DrawnArrowsStyle(style()->name()));
+    setStyle(new WindowStyle(style()->name()));
     // The window speaks Japanese whatever the locale, so Qt's dialogs and menus do too.
     i18n::InstallQtTranslations(i18n::Language::Japanese);
 }

@@ -282,16 +282,8 @@ QIcon ApplicationIcon() {
     return Drawn(PaintCreate, {16, 32, 48, 64});
 }
 
-QIcon DrawnArrowsStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
-                                     const QWidget* widget) const {
-    switch (standardIcon) {
-        case SP_ToolBarHorizontalExtensionButton:
-            return Drawn(PaintMoreRight);
-        case SP_ToolBarVerticalExtensionButton:
-            return Drawn(PaintMoreDown);
-        default:
-            return QProxyStyle::standardIcon(standardIcon, option, widget);
-    }
+QIcon MoreItemsArrow(Qt::Orientation bar) {
+    return Drawn(bar == Qt::Horizontal ? PaintMoreRight : PaintMoreDown);
 }
 
 }  // namespace verzano::ui

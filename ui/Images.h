@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QIcon>
-#include <QProxyStyle>
 
 #include <array>
 
@@ -34,16 +33,8 @@ QIcon CreateButtonGlyph();
 
 QIcon ApplicationIcon();
 
-// The desktop's own style, with our drawings of the arrows that open what a narrow menu bar or tool
-// bar cannot show: the style's own are picture files, and the first picture file read loads every
-// image format plugin, a twentieth of the window's start, for pictures this program never reads.
-class DrawnArrowsStyle : public QProxyStyle {
-  public:
-    // `key` names the style drawn through, e.g. the one the user chose with -style.
-    explicit DrawnArrowsStyle(const QString& key) : QProxyStyle(key) {}
-
-    QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option = nullptr,
-                       const QWidget* widget = nullptr) const override;
-};
+// The double chevron that opens what a tool bar or menu bar too narrow for its items cannot show,
+// pointing right (or down, for a vertical bar).
+QIcon MoreItemsArrow(Qt::Orientation bar);
 
 }  // namespace verzano::ui

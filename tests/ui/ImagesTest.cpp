@@ -1,6 +1,7 @@
 // The tool bar's pictures: the desktop's icon theme where it has a role, our own otherwise.
 #include "tests/support/TempDir.h"
 #include "ui/Images.h"
+#include "ui/WindowStyle.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -116,7 +117,7 @@ TEST(Images, DrawnPicturesComeAtTheSizeAskedForAndInEveryMode) {
 // The window's style draws the arrows of a narrow bar itself and leaves every other picture to
 // the style it draws through.
 TEST(Images, TheWindowsStyleDrawsOnlyTheBarArrows) {
-    DrawnArrowsStyle style(QApplication::style()->name());
+    WindowStyle style(QApplication::style()->name());
     for (const auto arrow :
          {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
         EXPECT_GT(DrawnPixels(style.standardIcon(arrow)), 10) << arrow;
