@@ -18,8 +18,8 @@ QIcon WindowStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption*
     }
 }
 
-void WindowStyle::drawControl(ControlElement element, const QStyleOption* option,
-                              QPainter* painter, const QWidget* widget) const {
+void WindowStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                              const QWidget* widget) const {
     if (element != CE_ToolBar && element != CE_ProgressBarGroove) {
         QProxyStyle::drawControl(element, option, painter, widget);
         return;
