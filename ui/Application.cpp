@@ -17,6 +17,10 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     // gets a Japanese font with fixed-width Latin letters that the window does not use.
     QFont font(QString::fromUtf8(kFontFamily));
     font.setPixelSize(kFontPixelSize);
+    // Drawn with the font's own hinting, as a Windows desktop draws it: crisp 12-pixel Japanese.
+    // The desktop's usual light hinting makes FreeType hint every glyph of the font by itself
+    // first, a few milliseconds of the window's start.
+    font.setHintingPreference(QFont::PreferFullHinting);
     setFont(font);
     setStyle(new WindowStyle(style()->name()));
     // The window speaks Japanese whatever the locale, so Qt's dialogs and menus do too.
