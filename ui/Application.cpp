@@ -18,8 +18,8 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     QFont font(QString::fromUtf8(kFontFamily));
     font.setPixelSize(kFontPixelSize);
     // Drawn with the font's own hinting, as a Windows desktop draws it: crisp 12-pixel Japanese.
-    // The desktop's usual light hinting makes FreeType hint every glyph of the font by itself
-    // first, a few milliseconds of the window's start.
+    // The desktop's usual light hinting is FreeType's automatic hinter, which first sorts every
+    // character of the font by script: a few milliseconds of the window's start.
     font.setHintingPreference(QFont::PreferFullHinting);
     setFont(font);
     setStyle(new WindowStyle(style()->name()));
