@@ -61,10 +61,14 @@ print(f"{label}: {ours:.3f} vs {theirs:.3f} -> ratio {ratio:.2f} (target <= {lim
 }
 
 # start_against_bare LABEL BUILD: the window's start to its first paint against a bare Qt window's,
-# started in turns (bench/turns.py, medians of RUNS rounds), each straight from this shell.
+# started in turns (bench/turns.py, medians of RUNS rounds), each straight from this shell, both on
+# one processor: a virtual machine's processors can run at different speeds for seconds at a time
+# (here one was a quarter slower than the other), and a stretch of starts of one program on the
+# slower one decided the ratio.
 start_against_bare() {
-    local ours bare
-    read -r ours bare < <(python3 bench/turns.py --direct "${RUNS:-30}" "$2/app/verzano" \
-        "$2/bench/bare_window")
+    local ours bare cpu
+    cpu=$(taskset -pc $$ | sed 's/.*: //; s/[-,].*//')
+    read -r ours bare < <(taskset -c "$cpu" python3 bench/turns.py --direct "${RUNS:-30}" \
+        "$2/app/verzano" "$2/bench/bare_window")
     verdict "$1" 1.3 "$ours" "$bare"
 }
