@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QProgressBar>
-#include <QProxyStyle>
 #include <QStyleFactory>
 #include <QTest>
 #include <QToolBar>
@@ -30,32 +29,35 @@ int ThreadCount() {
 
 }  // namespace
 
-// The tool bar and the progress bar's groove, drawn a tile at a time, come out as the style
-// draws them whole: at widths below, at and above the tile and the engine's hand-over size.
+// The tool bar and the progress bar's groove, drawn a tile at a time, come out as each style
+// installed draws them whole: at widths below, at and above the tile and the engine's hand-over
+// size.
 TEST(WindowStyle, DrawsTheToolBarAndTheProgressBarAsTheStyleItDrawsThrough) {
-    const auto* application = qobject_cast<QProxyStyle*>(QApplication::style());
-    ASSERT_NE(application, nullptr);
-    const QString key = application->baseStyle()->name();
-    const std::unique_ptr<QStyle> base(QStyleFactory::create(key));
-    ASSERT_NE(base, nullptr) << key.toStdString();
-    WindowStyle ours(key);
-    for (const int width : {40, 96, 97, 384, 1000}) {
-        for (const int value : {0, 40}) {
-            QMainWindow window;
-            QToolBar* bar = window.addToolBar(QStringLiteral("bar"));
-            bar->addAction(QStringLiteral("a"));
-            auto* progress = new QProgressBar;
-            progress->setValue(value);
-            progress->setTextVisible(false);
-            window.setCentralWidget(progress);
-            window.resize(width, 60);
-            QImage pictures[2];
-            for (QStyle* style : {base.get(), static_cast<QStyle*>(&ours)}) {
-                bar->setStyle(style);
-                progress->setStyle(style);
-                pictures[style == base.get() ? 0 : 1] = window.grab().toImage();
+    const QStringList keys = QStyleFactory::keys();
+    ASSERT_TRUE(keys.contains(QStringLiteral("Fusion"))) << keys.join(u' ').toStdString();
+    for (const QString& key : keys) {
+        const std::unique_ptr<QStyle> base(QStyleFactory::create(key));
+        ASSERT_NE(base, nullptr) << key.toStdString();
+        WindowStyle ours(key);
+        for (const int width : {40, 96, 97, 384, 1000}) {
+            for (const int value : {0, 40}) {
+                QMainWindow window;
+                QToolBar* bar = window.addToolBar(QStringLiteral("bar"));
+                bar->addAction(QStringLiteral("a"));
+                auto* progress = new QProgressBar;
+                progress->setValue(value);
+                progress->setTextVisible(false);
+                window.setCentralWidget(progress);
+                window.resize(width, 60);
+                QImage pictures[2];
+                for (QStyle* style : {base.get(), static_cast<QStyle*>(&ours)}) {
+                    bar->setStyle(style);
+                    progress->setStyle(style);
+                    pictures[style == base.get() ? 0 : 1] = window.grab().toImage();
+                }
+                EXPECT_EQ(pictures[0], pictures[1])
+                    << key.toStdString() << ", width " << width << ", value " << value;
             }
-            EXPECT_EQ(pictures[0], pictures[1]) << "width " << width << ", value " << value;
         }
     }
 }
