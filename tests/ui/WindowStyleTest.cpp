@@ -65,6 +65,8 @@ TEST(WindowStyle, DrawsTheToolBarAndTheProgressBarAsTheStyleItDrawsThrough) {
 // Drawn whole, the tool bar's and the progress bar's lines made Qt start two threads for the
 // window's first paint; a bare window starts none.
 TEST(WindowStyleDeathTest, TheWindowsFirstPaintStartsNoThread) {
+    // A fresh process, whose pool has started no thread yet; it ends without the exit handlers,
+    // which would find the window and the application still alive.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
@@ -72,10 +74,10 @@ TEST(WindowStyleDeathTest, TheWindowsFirstPaintStartsNoThread) {
             const int before = ThreadCount();
             window->show();
             if (!QTest::qWaitForWindowExposed(window.form.get())) {
-                std::exit(100);
+                std::_Exit(100);
             }
             window->repaint();
-            std::exit(ThreadCount() - before);
+            std::_Exit(ThreadCount() - before);
         },
         ::testing::ExitedWithCode(0), "");
 }
