@@ -6,7 +6,7 @@
 #include "engine/CheckLines.h"
 #include "i18n/Messages.h"
 
-#include "platform/rtl/PathProbe.h"
+#include "platform/os/PathProbe.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -16,11 +16,11 @@ namespace verzano::cli {
 namespace {
 
 void RequireFolder(const std::string& destination) {
-    const rtl::EntryProbe probe = rtl::ProbeEntry(destination);
-    if (probe.kind == rtl::EntryKind::Folder || probe.kind == rtl::EntryKind::LinkToFolder) {
+    const os::EntryProbe probe = os::ProbeEntry(destination);
+    if (probe.kind == os::EntryKind::Folder || probe.kind == os::EntryKind::LinkToFolder) {
         return;
     }
-    const int error = probe.kind == rtl::EntryKind::Other ? ENOTDIR : probe.error;
+    const int error = probe.kind == os::EntryKind::Other ? ENOTDIR : probe.error;
     throw std::runtime_error(i18n::Format(i18n::Tr("cli", "cannot create folders in %1: %2"),
                                           {Quote(destination), i18n::ErrorText(error)}));
 }

@@ -3,7 +3,7 @@
 #include "cli/Quote.h"
 #include "i18n/Messages.h"
 
-#include "platform/rtl/Interrupt.h"
+#include "platform/os/Interrupt.h"
 
 #include <cstdio>
 
@@ -80,7 +80,7 @@ void CliHost::FolderMade(const std::string& folder) {
 }
 
 bool CliHost::StopRequested() {
-    return rtl::Interrupted();
+    return os::Interrupted();
 }
 
 }  // namespace verzano::cli

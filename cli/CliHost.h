@@ -22,7 +22,7 @@ class CliHost : public Host {
     std::string InputBox(std::string_view caption, std::string_view prompt,
                          std::string_view initial) override;
     void OpenFolder(const std::string& folder) override;
-    // Ctrl+C stops a run (see rtl::CatchInterrupt).
+    // Ctrl+C stops a run (see os::CatchInterrupt).
     bool StopRequested() override;
     // With `verbose`, each folder made is named on standard output, as mkdir -v names them.
     void SetVerbose(bool verbose) { verbose_ = verbose; }

@@ -9,10 +9,10 @@
 
 #include "engine/RunJournal.h"
 
+#include "platform/os/Interrupt.h"
+#include "platform/os/Terminal.h"
 #include "platform/rtl/FileAttributes.h"
-#include "platform/rtl/Interrupt.h"
 #include "platform/rtl/Paths.h"
-#include "platform/rtl/Terminal.h"
 
 #include <cerrno>
 
@@ -52,16 +52,16 @@ int CreateCommand(const std::vector<std::string>& words) {
     if (args.Has("--dry-run")) {
         return PrintCheck(list, destination, records, args.Has("--parents"));
     }
-    CliHost host(destination, {}, rtl::StandardErrorIsTerminal());
+    CliHost host(destination, {}, os::StandardErrorIsTerminal());
     host.SetVerbose(args.Has("--verbose"));
-    rtl::CatchInterrupt();
+    os::CatchInterrupt();
     const CreationResult result = CreateFolders(list.lines, host, JournalFolder(),
                                                 args.Has("--parents"), SeparatorsOf(records));
     if (result.destinationError) {
         throw DestinationError(destination, result.destinationError.value());
     }
     if (result.stopped) {
-        return rtl::InterruptedExit();
+        return os::InterruptedExit();
     }
     return result.failures.empty() ? kExitOk : kExitFailures;
 }

@@ -1,6 +1,6 @@
 #include "cli/ListStream.h"
 
-#include "platform/rtl/FileWriter.h"
+#include "platform/os/FileWriter.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -23,7 +23,7 @@ void StreamList(const std::function<void(const LineSink&)>& produce, bool finalB
                 ListFormat format, const std::string& path, Records records) {
     const bool toStandardOutput = path.empty() || path == "-";
     const std::string name = toStandardOutput ? "-" : path;
-    rtl::TFileWriter file;
+    os::FileWriter file;
     std::error_code error;
     if (!toStandardOutput && !file.Open(path, &error)) {
         CannotWrite(name, error.value());

@@ -3,7 +3,7 @@
 #include "cli/Quote.h"
 #include "i18n/Messages.h"
 
-#include "platform/rtl/ReadFile.h"
+#include "platform/os/ReadFile.h"
 
 #include <QByteArrayView>
 
@@ -30,7 +30,7 @@ DecodedList ReadNulList(const std::string& path) {
             throw ListFileError(ListFileError::Kind::CannotRead, "-", std::strerror(errno), 0,
                                 ListEncoding::Utf8, errno);
         }
-    } else if (std::error_code error; !rtl::ReadWholeFile(path, bytes, &error)) {
+    } else if (std::error_code error; !os::ReadWholeFile(path, bytes, &error)) {
         throw ListFileError(ListFileError::Kind::CannotRead, path, error.message(), 0,
                             ListEncoding::Utf8, error.value());
     }

@@ -1,12 +1,12 @@
 #include "components/SearchFile.h"
 
 #include "platform/classes/Palette.h"
+#include "platform/os/WorkerPool.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/FileAttributes.h"
 #include "platform/rtl/FileTime.h"
 #include "platform/rtl/FullPath.h"
 #include "platform/rtl/Strings.h"
-#include "platform/rtl/WorkerPool.h"
 
 #include <algorithm>
 #include <memory>
@@ -109,7 +109,7 @@ bool TSearchDir::Search() {
     FPendingDirs.clear();
     FEnteredDirs.clear();
     FTimer = {};
-    const rtl::WorkerChoice choice = rtl::ConfiguredWorkers();
+    const os::WorkerChoice choice = os::ConfiguredWorkers();
     bool measuring = choice.measure;
     bool wide = !choice.measure && choice.workers > 1;
     bool Continue = true;
@@ -131,7 +131,7 @@ bool TSearchDir::Search() {
             }
         }
         if (wide) {
-            WalkWide(choice.measure ? rtl::kShareWorkers : choice.workers, Continue);
+            WalkWide(choice.measure ? os::kShareWorkers : choice.workers, Continue);
         }
     } catch (const rtl::EAbort&) {
         return false;
@@ -192,7 +192,7 @@ void TSearchDir::ListFolder(std::string folder, bool& Continue) {
 }
 
 void TSearchDir::WalkWide(int workers, bool& Continue) {
-    rtl::WorkerPool pool(workers);
+    os::WorkerPool pool(workers);
     std::vector<TReadAhead> listings;
     std::vector<std::string> paths;
     while (!FPendingDirs.empty()) {

@@ -7,9 +7,9 @@
 
 #include "platform/classes/Component.h"
 #include "platform/classes/Event.h"
+#include "platform/os/WorkerPool.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Find.h"
-#include "platform/rtl/WorkerPool.h"
 
 #include <QSet>
 
@@ -118,7 +118,7 @@ class TSearchDir : public classes::TComponent {
     bool FSearching = false;
     std::vector<std::string> FUnlistedDirs;
     QSet<rtl::TFileId> FEnteredDirs;  // entered or queued to be, in this walk
-    rtl::CallTimer FTimer;            // the first folders' listings: slow ones (a share) go wide
+    os::CallTimer FTimer;             // the first folders' listings: slow ones (a share) go wide
     std::size_t FReported = 0;        // sub-folders the last listing reported
 };
 

@@ -5,8 +5,8 @@
 #include "engine/NameRules.h"
 #include "engine/ProbeAhead.h"
 
-#include "platform/rtl/HugePages.h"
-#include "platform/rtl/PathProbe.h"
+#include "platform/os/HugePages.h"
+#include "platform/os/PathProbe.h"
 #include "platform/rtl/Paths.h"
 
 #include <QByteArrayView>
@@ -56,10 +56,10 @@ class Checker {
         const auto expected = static_cast<qsizetype>(lines.Count());
         levels_.reserve(expected);
         spellings_.reserve(expected);
-        rtl::EntryProbe probe = rtl::ProbeEntry(destination_.empty() ? "/" : destination_);
+        os::EntryProbe probe = os::ProbeEntry(destination_.empty() ? "/" : destination_);
         probe.mountRoot = false;  // every path of the list passes through the destination
         Place top;
-        top.kind = probe.kind == rtl::EntryKind::Missing ? Kind::Missing : Kind::Folder;
+        top.kind = probe.kind == os::EntryKind::Missing ? Kind::Missing : Kind::Folder;
         destinationPlace_ = &PlaceOf(probe, nullptr, {}, top);
     }
 
@@ -106,7 +106,7 @@ class Checker {
     // Two paths lead to one folder only through a link, a mount or two spellings of a name on a
     // file system that folds case; until one is met, every folder is a place of its own, and the
     // folders met are indexed only then.
-    Place& PlaceOf(const rtl::EntryProbe& probe, const Place* parent, std::string_view name,
+    Place& PlaceOf(const os::EntryProbe& probe, const Place* parent, std::string_view name,
                    const Place& fresh);
     // From now on every folder met is found by its device and inode: two paths may lead to one.
     void IndexFolders();
@@ -127,7 +127,7 @@ class Checker {
 
     Separators separators_;
     std::string destination_;
-    rtl::TProbeBase base_;
+    os::ProbeBase base_;
     const ProbeAhead ahead_;
     int destinationCreatable_ = -1;
     // Every level met, which all the levels above it passed.
@@ -158,16 +158,16 @@ class Checker {
     std::string_view pathText_;  // where the new levels' keys see the line's path
 };
 
-Checker::Place& Checker::PlaceOf(const rtl::EntryProbe& probe, const Place* parent,
+Checker::Place& Checker::PlaceOf(const os::EntryProbe& probe, const Place* parent,
                                  std::string_view name, const Place& fresh) {
-    if (probe.kind != rtl::EntryKind::Folder && probe.kind != rtl::EntryKind::LinkToFolder) {
+    if (probe.kind != os::EntryKind::Folder && probe.kind != os::EntryKind::LinkToFolder) {
         Place*& place = otherPlaces_[{parent, name}];
         if (!place) {
             place = &placeStore_.emplace_back(fresh);
         }
         return *place;
     }
-    if (probe.kind == rtl::EntryKind::LinkToFolder || probe.mountRoot) {
+    if (probe.kind == os::EntryKind::LinkToFolder || probe.mountRoot) {
         IndexFolders();
     }
     Place* found = aliases_ ? folders_.value({probe.device, probe.inode}) : nullptr;
@@ -241,31 +241,31 @@ Checker::Level& Checker::NewLevel(Level* parent, std::size_t index, int lineNumb
 
     level.throughLink = parent && parent->throughLink;
     Place fresh;
-    rtl::EntryProbe probe{rtl::EntryKind::Missing};
+    os::EntryProbe probe{os::EntryKind::Missing};
     // Beneath a missing level nothing can be there: only the others are looked at.
     if (!parent || parent->place->kind != Kind::Missing) {
         const std::string_view path = Prefix(index + 1);
-        const rtl::EntryProbe* seen = ahead_.Find(path);
+        const os::EntryProbe* seen = ahead_.Find(path);
         if (!seen) {
             probePath_.assign(path);
         }
         probe = seen ? *seen : base_.Probe(probePath_);
         switch (probe.kind) {
-            case rtl::EntryKind::Folder:
-            case rtl::EntryKind::LinkToFolder:
+            case os::EntryKind::Folder:
+            case os::EntryKind::LinkToFolder:
                 fresh.kind = Kind::Folder;
-                level.throughLink |= probe.kind == rtl::EntryKind::LinkToFolder;
+                level.throughLink |= probe.kind == os::EntryKind::LinkToFolder;
                 break;
-            case rtl::EntryKind::Other:
+            case os::EntryKind::Other:
                 // The run's mkdir finds the name taken; below it, a loop of links stops the
                 // path's lookup before that.
                 fresh.kind = Kind::Blocked;
                 fresh.error = EEXIST;
                 fresh.throughError = probe.error == ELOOP ? ELOOP : 0;
                 break;
-            case rtl::EntryKind::Missing:
+            case os::EntryKind::Missing:
                 break;
-            case rtl::EntryKind::Unreachable:
+            case os::EntryKind::Unreachable:
                 // A name too long to look up is a name no folder has yet; the run refuses it
                 // when it comes to make it.
                 if (probe.error != ENAMETOOLONG) {
@@ -287,12 +287,12 @@ int Checker::Creatable(Level* level, std::string_view key) {
     if (creatable < 0) {
         std::string folder =
             key.empty() ? (destination_.empty() ? "/" : destination_) : Absolute(key);
-        creatable = rtl::CreatableIn(folder);
+        creatable = os::CreatableIn(folder);
         // A destination still to be made (verzano-cli create -p): its nearest existing parent
         // decides.
         while (!level && creatable == ENOENT && folder.size() > 1) {
             folder = folder.substr(0, std::max<std::size_t>(folder.find_last_of('/'), 1));
-            creatable = rtl::CreatableIn(folder);
+            creatable = os::CreatableIn(folder);
         }
     }
     return creatable;
@@ -342,7 +342,7 @@ CheckedLine Checker::Check(int lineNumber, std::string_view line) {
 }
 
 Checker::Level* Checker::Walk(int lineNumber, CheckedLine& out) {
-    if (destination_.size() + 1 + relative_.size() > rtl::MaxPathBytes()) {
+    if (destination_.size() + 1 + relative_.size() > os::MaxPathBytes()) {
         Refuse(out, ENAMETOOLONG);
         return nullptr;
     }
@@ -380,7 +380,7 @@ Checker::Level* Checker::Walk(int lineNumber, CheckedLine& out) {
         }
         const std::string_view existingKey = Prefix(onDisk);
         out.warnings |= lwThroughLink;
-        out.landsAt = rtl::RealPath(Absolute(existingKey)) + relative_.substr(existingKey.size());
+        out.landsAt = os::RealPath(Absolute(existingKey)) + relative_.substr(existingKey.size());
     }
     if (index == names.size()) {
         return last;  // Exists
@@ -389,7 +389,7 @@ Checker::Level* Checker::Walk(int lineNumber, CheckedLine& out) {
     // The run makes the missing levels from the top: the first one fails on a name too long to
     // look up before any permission is asked; a later one only after those above it were made.
     const std::size_t firstMissing = index;
-    if (names[firstMissing].size() > rtl::MaxNameBytes()) {
+    if (names[firstMissing].size() > os::MaxNameBytes()) {
         Refuse(out, ENAMETOOLONG);
         return nullptr;
     }
@@ -399,7 +399,7 @@ Checker::Level* Checker::Walk(int lineNumber, CheckedLine& out) {
     }
     out.status = LineStatus::New;
     for (; index < names.size(); ++index) {
-        if (names[index].size() > rtl::MaxNameBytes()) {
+        if (names[index].size() > os::MaxNameBytes()) {
             Refuse(out, ENAMETOOLONG);
             return nullptr;
         }
@@ -419,7 +419,7 @@ CheckResult CheckLines(const FolderList& lines, const std::string& destination,
                        ListEncoding listEncoding, Separators separators) {
     CheckResult result;
     result.lines.reserve(static_cast<std::size_t>(lines.Count()));
-    rtl::AdviseHugePages(result.lines.data(), result.lines.capacity() * sizeof(CheckedLine));
+    os::AdviseHugePages(result.lines.data(), result.lines.capacity() * sizeof(CheckedLine));
     Checker checker(destination, lines, separators);
     for (int i = 0; i < lines.Count(); ++i) {
         const std::string_view line = lines.Line(i);

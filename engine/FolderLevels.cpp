@@ -33,7 +33,7 @@ int BeneathFailure(const std::string& path, int above, const rtl::MadeNote& made
 
 std::vector<std::error_code> MakeFolderLevels(const std::string& destination,
                                               const std::vector<std::string>& relatives,
-                                              rtl::WorkerPool& pool, const rtl::MadeNote& made) {
+                                              os::WorkerPool& pool, const rtl::MadeNote& made) {
     std::vector<Folder> folders;
     std::vector<std::vector<int>> children;           // of each folder
     std::unordered_map<std::string_view, int> known;  // a relative path's folder

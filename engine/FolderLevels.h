@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/rtl/WorkerPool.h"
+#include "platform/os/WorkerPool.h"
 
 #include "platform/rtl/Paths.h"
 
@@ -20,6 +20,6 @@ namespace verzano {
 // level's error, as ForceDirectories reports it.
 std::vector<std::error_code> MakeFolderLevels(const std::string& destination,
                                               const std::vector<std::string>& relatives,
-                                              rtl::WorkerPool& pool, const rtl::MadeNote& made);
+                                              os::WorkerPool& pool, const rtl::MadeNote& made);
 
 }  // namespace verzano

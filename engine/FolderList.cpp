@@ -1,6 +1,6 @@
 #include "engine/FolderList.h"
 
-#include "platform/rtl/HugePages.h"
+#include "platform/os/HugePages.h"
 
 #include <algorithm>
 #include <cstring>
@@ -12,7 +12,7 @@ FolderList::FolderList(std::string text) : buffer_(std::move(text)) {
     // One allocation of the offsets instead of a doubling series: on a long list the series
     // touches twice the memory, and fresh memory costs more than the count.
     spans_.reserve(static_cast<std::size_t>(std::count(buffer_.begin(), buffer_.end(), '\n')) + 1);
-    rtl::AdviseHugePages(spans_.data(), spans_.capacity() * sizeof(Span));
+    os::AdviseHugePages(spans_.data(), spans_.capacity() * sizeof(Span));
     std::size_t start = 0;
     const std::size_t size = buffer_.size();
     while (start < size) {
@@ -35,7 +35,7 @@ FolderList FolderList::FromRecords(std::string bytes, char terminator) {
     const std::string& buffer = list.buffer_;
     list.spans_.reserve(
         static_cast<std::size_t>(std::count(buffer.begin(), buffer.end(), terminator)) + 1);
-    rtl::AdviseHugePages(list.spans_.data(), list.spans_.capacity() * sizeof(Span));
+    os::AdviseHugePages(list.spans_.data(), list.spans_.capacity() * sizeof(Span));
     std::size_t start = 0;
     while (start < buffer.size()) {
         const void* found = std::memchr(buffer.data() + start, terminator, buffer.size() - start);

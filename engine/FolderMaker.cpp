@@ -44,10 +44,10 @@ FolderMaker::FolderMaker(std::string destination, Separators separators, rtl::Ma
     : destination_(std::move(destination)),
       separators_(separators),
       made_(std::move(made)),
-      choice_(rtl::ConfiguredWorkers()),
+      choice_(os::ConfiguredWorkers()),
       batchLines_(kFirstBatch) {
     if (!choice_.measure && choice_.workers > 1) {
-        pool_ = std::make_unique<rtl::WorkerPool>(choice_.workers);
+        pool_ = std::make_unique<os::WorkerPool>(choice_.workers);
     }
 }
 
@@ -82,7 +82,7 @@ int FolderMaker::OneLine(const FolderList& lines, int index, std::vector<LineFai
     if (timed) {
         timer_.End();
         if (timer_.Slow()) {
-            pool_ = std::make_unique<rtl::WorkerPool>(rtl::kShareWorkers);
+            pool_ = std::make_unique<os::WorkerPool>(os::kShareWorkers);
         }
     }
     return index + 1;

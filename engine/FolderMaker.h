@@ -3,7 +3,7 @@
 #include "engine/CreateFolders.h"
 #include "engine/CreationFailures.h"
 #include "engine/FolderList.h"
-#include "platform/rtl/WorkerPool.h"
+#include "platform/os/WorkerPool.h"
 
 #include "platform/rtl/Paths.h"
 
@@ -36,9 +36,9 @@ class FolderMaker {
     std::string destination_;
     Separators separators_;
     rtl::MadeNote made_;
-    rtl::WorkerChoice choice_;
-    std::unique_ptr<rtl::WorkerPool> pool_;  // once the run goes wide
-    rtl::CallTimer timer_;
+    os::WorkerChoice choice_;
+    std::unique_ptr<os::WorkerPool> pool_;  // once the run goes wide
+    os::CallTimer timer_;
     int batchLines_;
 };
 

@@ -1,7 +1,7 @@
 // Where the journals of creation runs live, and how many of them are kept.
 #include "engine/RunJournal.h"
 
-#include "platform/rtl/SyncedFile.h"
+#include "platform/os/SyncedFile.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -40,7 +40,7 @@ bool Move(const std::string& from, const std::string& to) {
 // Journals of earlier versions lay in the data folder; their numbers are kept where they are free.
 void MoveOldJournals(const std::string& from, const std::string& to) {
     std::error_code error;
-    if (!fs::is_directory(from, error) || !rtl::MakePrivateFolder(to)) {
+    if (!fs::is_directory(from, error) || !os::MakePrivateFolder(to)) {
         return;
     }
     for (const int number : JournalNumbers(from)) {

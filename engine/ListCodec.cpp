@@ -1,8 +1,8 @@
 #include "engine/ListCodec.h"
 
+#include "platform/os/FileWriter.h"
+#include "platform/os/ReadFile.h"
 #include "platform/rtl/Cp932.h"
-#include "platform/rtl/FileWriter.h"
-#include "platform/rtl/ReadFile.h"
 
 #include <QByteArrayView>
 #include <QStringDecoder>
@@ -288,7 +288,7 @@ void EncodeList(const FolderList& lines, bool finalBreak, ListFormat format,
 DecodedList ReadList(const std::string& path) {
     std::string bytes;
     std::error_code error;
-    if (!rtl::ReadWholeFile(path, bytes, &error)) {
+    if (!os::ReadWholeFile(path, bytes, &error)) {
         throw ListFileError(ListFileError::Kind::CannotRead, path, error.message(), 0,
                             ListEncoding::Utf8, error.value());
     }
@@ -301,7 +301,7 @@ DecodedList ReadList(const std::string& path) {
 
 void SaveList(const std::string& path, const FolderList& lines, bool finalBreak,
               ListFormat format) {
-    rtl::TFileWriter file;
+    os::FileWriter file;
     std::error_code error;
     if (!file.Open(path, &error)) {
         CannotWrite(path, error);
@@ -309,7 +309,7 @@ void SaveList(const std::string& path, const FolderList& lines, bool finalBreak,
     // A device or a pipe takes every block as it comes and cannot give it back, so a line the
     // encoding cannot hold is looked for first. Elsewhere the blocks wait in a new file or in
     // memory, and the old file is never touched before the last line is encoded.
-    if (file.Way() == rtl::TFileWriter::TWay::Stream) {
+    if (file.Way() == os::FileWriter::TWay::Stream) {
         if (const int line = FirstUnencodableLine(lines, format.encoding); line >= 0) {
             throw ListFileError(ListFileError::Kind::Unencodable, path, {}, line + 1,
                                 format.encoding);

@@ -100,7 +100,7 @@ class ListEncoder {
 // Reads and decodes the list file at `path`. Throws ListFileError (CannotRead, NotText).
 DecodedList ReadList(const std::string& path);
 
-// Writes the list to `path` as rtl::TFileWriter writes files: a regular file replaced atomically
+// Writes the list to `path` as os::FileWriter writes files: a regular file replaced atomically
 // when the new one can keep its owner, mode and attributes, else overwritten in place after its
 // new length is reserved; a device or pipe written as it is; a symbolic link written through.
 // A line the encoding cannot hold, or a failure before writing, leaves the old file as it was.

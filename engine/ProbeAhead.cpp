@@ -1,21 +1,20 @@
 #include "engine/ProbeAhead.h"
 
 #include "engine/CreateFolders.h"
-#include "platform/rtl/WorkerPool.h"
+#include "platform/os/WorkerPool.h"
 
 #include <algorithm>
 #include <chrono>
 
 namespace verzano {
 
-ProbeAhead::ProbeAhead(const FolderList& lines, const rtl::TProbeBase& base,
-                       Separators separators) {
-    const rtl::WorkerChoice choice = rtl::ConfiguredWorkers();
+ProbeAhead::ProbeAhead(const FolderList& lines, const os::ProbeBase& base, Separators separators) {
+    const os::WorkerChoice choice = os::ConfiguredWorkers();
     if (!choice.measure && choice.workers < 2) {
         return;
     }
     if (!choice.measure || Slow(lines, base, separators)) {
-        LookAtAll(lines, base, separators, choice.measure ? rtl::kShareWorkers : choice.workers);
+        LookAtAll(lines, base, separators, choice.measure ? os::kShareWorkers : choice.workers);
     } else {
         // Where looks are fast, the check looking again costs less than finding them here.
         index_.clear();
@@ -23,7 +22,7 @@ ProbeAhead::ProbeAhead(const FolderList& lines, const rtl::TProbeBase& base,
     }
 }
 
-const rtl::EntryProbe* ProbeAhead::Find(std::string_view relative) const {
+const os::EntryProbe* ProbeAhead::Find(std::string_view relative) const {
     if (looks_.empty()) {
         return nullptr;
     }
@@ -32,8 +31,8 @@ const rtl::EntryProbe* ProbeAhead::Find(std::string_view relative) const {
                                                                 : nullptr;
 }
 
-bool ProbeAhead::Slow(const FolderList& lines, const rtl::TProbeBase& base, Separators separators) {
-    rtl::CallTimer timer;
+bool ProbeAhead::Slow(const FolderList& lines, const os::ProbeBase& base, Separators separators) {
+    os::CallTimer timer;
     for (int i = 0; i < lines.Count() && !timer.Complete(); ++i) {
         const std::string_view line = lines.Line(i);
         if (line.find('\0') != std::string_view::npos) {
@@ -51,14 +50,14 @@ bool ProbeAhead::Slow(const FolderList& lines, const rtl::TProbeBase& base, Sepa
                 index_.try_emplace(relative->substr(0, end), static_cast<int>(looks_.size()));
             if (added) {
                 timer.Begin();
-                const rtl::EntryProbe probe = base.Probe(it->first);
+                const os::EntryProbe probe = base.Probe(it->first);
                 timer.End();
                 looks_.push_back({&it->first, parent, probe, true});
             }
-            const rtl::EntryKind kind = looks_[it->second].probe.kind;
+            const os::EntryKind kind = looks_[it->second].probe.kind;
             parent = it->second;
             if (end == relative->size() ||
-                (kind != rtl::EntryKind::Folder && kind != rtl::EntryKind::LinkToFolder)) {
+                (kind != os::EntryKind::Folder && kind != os::EntryKind::LinkToFolder)) {
                 break;
             }
         }
@@ -66,7 +65,7 @@ bool ProbeAhead::Slow(const FolderList& lines, const rtl::TProbeBase& base, Sepa
     return timer.Slow();  // never for a short list: the check is quick anyway
 }
 
-void ProbeAhead::LookAtAll(const FolderList& lines, const rtl::TProbeBase& base,
+void ProbeAhead::LookAtAll(const FolderList& lines, const os::ProbeBase& base,
                            Separators separators, int workers) {
     std::vector<std::vector<int>> levels;  // the looks still to take, by depth
     for (int i = 0; i < lines.Count(); ++i) {
@@ -84,7 +83,7 @@ void ProbeAhead::LookAtAll(const FolderList& lines, const rtl::TProbeBase& base,
             const auto [it, added] =
                 index_.try_emplace(relative->substr(0, end), static_cast<int>(looks_.size()));
             if (added) {
-                looks_.push_back({&it->first, parent, {rtl::EntryKind::Missing}, false});
+                looks_.push_back({&it->first, parent, {os::EntryKind::Missing}, false});
                 levels.resize(std::max(levels.size(), depth + 1));
                 levels[depth].push_back(it->second);
             }
@@ -94,15 +93,15 @@ void ProbeAhead::LookAtAll(const FolderList& lines, const rtl::TProbeBase& base,
             }
         }
     }
-    rtl::WorkerPool pool(workers);
+    os::WorkerPool pool(workers);
     for (const std::vector<int>& level : levels) {
         pool.ForEach(level.size(), [&](std::size_t i) {
             Look& look = looks_[level[i]];
             // The check looks beneath a folder only; beneath anything else it stops.
             if (look.parent >= 0) {
                 const Look& above = looks_[look.parent];
-                if (!above.taken || (above.probe.kind != rtl::EntryKind::Folder &&
-                                     above.probe.kind != rtl::EntryKind::LinkToFolder)) {
+                if (!above.taken || (above.probe.kind != os::EntryKind::Folder &&
+                                     above.probe.kind != os::EntryKind::LinkToFolder)) {
                     return;
                 }
             }

@@ -3,7 +3,7 @@
 #include "engine/CreateFolders.h"
 #include "engine/FolderList.h"
 
-#include "platform/rtl/PathProbe.h"
+#include "platform/os/PathProbe.h"
 
 #include <functional>
 #include <string>
@@ -20,11 +20,11 @@ namespace verzano {
 // at). The check then reads what was found and looks itself only at what was not.
 class ProbeAhead {
   public:
-    ProbeAhead(const FolderList& lines, const rtl::TProbeBase& base, Separators separators);
+    ProbeAhead(const FolderList& lines, const os::ProbeBase& base, Separators separators);
 
     // What stands at `relative` (a resolved line's levels, '/' between them), or null when it
     // was not looked at.
-    const rtl::EntryProbe* Find(std::string_view relative) const;
+    const os::EntryProbe* Find(std::string_view relative) const;
 
   private:
     struct Hash {
@@ -36,12 +36,12 @@ class ProbeAhead {
     struct Look {
         const std::string* key = nullptr;  // in index_, whose keys stay where they are
         int parent = -1;
-        rtl::EntryProbe probe{rtl::EntryKind::Missing};
+        os::EntryProbe probe{os::EntryKind::Missing};
         bool taken = false;
     };
 
-    bool Slow(const FolderList& lines, const rtl::TProbeBase& base, Separators separators);
-    void LookAtAll(const FolderList& lines, const rtl::TProbeBase& base, Separators separators,
+    bool Slow(const FolderList& lines, const os::ProbeBase& base, Separators separators);
+    void LookAtAll(const FolderList& lines, const os::ProbeBase& base, Separators separators,
                    int workers);
 
     std::unordered_map<std::string, int, Hash, std::equal_to<>> index_;

@@ -103,9 +103,9 @@ bool ParseNumber(std::string_view text, Number& value) {
 }
 
 // The identity in fields f[at] on: five fields, or four in a journal of the first form.
-std::optional<rtl::FolderId> ParseId(const std::vector<std::string_view>& f, std::size_t at,
-                                     bool withHandle) {
-    rtl::FolderId id;
+std::optional<os::FolderId> ParseId(const std::vector<std::string_view>& f, std::size_t at,
+                                    bool withHandle) {
+    os::FolderId id;
     if (!ParseNumber(f[at], id.device) || !ParseNumber(f[at + 1], id.inode) ||
         !ParseNumber(f[at + 2], id.bornSeconds) || !ParseNumber(f[at + 3], id.bornNanoseconds)) {
         return std::nullopt;
@@ -124,7 +124,7 @@ std::optional<MadeFolder> ParseMade(const std::vector<std::string_view>& f, bool
     if (f.size() != fields) {
         return std::nullopt;
     }
-    std::optional<rtl::FolderId> id = ParseId(f, 1, withHandle);
+    std::optional<os::FolderId> id = ParseId(f, 1, withHandle);
     std::optional<std::string> path = Unescape(f.back());
     if (!id || !path || path->empty()) {
         return std::nullopt;
@@ -139,7 +139,7 @@ void AppendNumber(std::string& line, std::integral auto number) {
     line += '\t';
 }
 
-void AppendId(std::string& line, const rtl::FolderId& id) {
+void AppendId(std::string& line, const os::FolderId& id) {
     AppendNumber(line, id.device);
     AppendNumber(line, id.inode);
     AppendNumber(line, id.bornSeconds);
@@ -173,7 +173,7 @@ std::vector<int> JournalNumbers(const std::string& folder) {
 std::unique_ptr<RunJournal> RunJournal::Start(const std::string& folder,
                                               const std::string& destination,
                                               std::error_code& error) {
-    if (!rtl::MakePrivateFolder(folder, &error)) {
+    if (!os::MakePrivateFolder(folder, &error)) {
         return nullptr;
     }
     std::unique_ptr<RunJournal> journal(new RunJournal);
@@ -206,7 +206,7 @@ std::unique_ptr<RunJournal> RunJournal::Start(const std::string& folder,
         now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODate).toStdString();
     std::string header = std::string(kMagic) + "\ndestination\t";
     // A destination given as a link is the folder it leads to.
-    if (const std::optional<rtl::FolderId> id = rtl::FolderIdOf(whole, nullptr, true)) {
+    if (const std::optional<os::FolderId> id = os::FolderIdOf(whole, nullptr, true)) {
         AppendId(header, *id);
     } else {
         header += "-\t";
@@ -217,7 +217,7 @@ std::unique_ptr<RunJournal> RunJournal::Start(const std::string& folder,
         error = journal->error_;
         return nullptr;
     }
-    journal->base_ = std::make_unique<rtl::TIdentityBase>(whole);
+    journal->base_ = std::make_unique<os::IdentityBase>(whole);
     journal->syncer_ =
         std::jthread([j = journal.get()](std::stop_token stop) { j->SyncUntilStopped(stop); });
     PruneJournals(folder);
@@ -237,7 +237,7 @@ std::string RunJournal::Absolute(const std::string& path) const {
 
 std::optional<std::string> RunJournal::Entry(const std::string& path) const {
     std::error_code error;
-    const std::optional<rtl::FolderId> id = base_->Of(path, &error);
+    const std::optional<os::FolderId> id = base_->Of(path, &error);
     if (!id) {
         return std::nullopt;  // gone or replaced at once: nothing of this run is there to take back
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/rtl/FolderIdentity.h"
-#include "platform/rtl/SyncedFile.h"
+#include "platform/os/FolderIdentity.h"
+#include "platform/os/SyncedFile.h"
 
 #include <condition_variable>
 #include <memory>
@@ -59,10 +59,10 @@ class RunJournal {
     void SyncUntilStopped(std::stop_token stop);
 
     int number_ = 0;
-    rtl::TSyncedFile file_;
+    os::SyncedFile file_;
     std::error_code error_;
-    std::unique_ptr<rtl::TIdentityBase> base_;  // the destination, held open
-    std::string workingFolder_;                 // with a destination given relative to it
+    std::unique_ptr<os::IdentityBase> base_;  // the destination, held open
+    std::string workingFolder_;               // with a destination given relative to it
     // A sync waits for the disk (tens of milliseconds on a busy one), which the run does not:
     // the file is brought to the disk beside it, by a thread of its own.
     std::mutex syncMutex_;
@@ -72,7 +72,7 @@ class RunJournal {
 };
 
 struct MadeFolder {
-    rtl::FolderId id;
+    os::FolderId id;
     std::string path;
 };
 
@@ -81,7 +81,7 @@ enum class RunEnd { Cut, Done, Stopped };  // Cut: the journal has no end (a cra
 struct RunRecord {
     int number = 0;
     std::string destination;
-    std::optional<rtl::FolderId> destinationId;  // none when it was still to be made
+    std::optional<os::FolderId> destinationId;  // none when it was still to be made
     std::string started;
     RunEnd end = RunEnd::Cut;
     bool undone = false;  // taken back already (what could be)

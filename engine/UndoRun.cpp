@@ -1,7 +1,7 @@
 #include "engine/UndoRun.h"
 
 #include "i18n/Messages.h"
-#include "platform/rtl/WorkerPool.h"
+#include "platform/os/WorkerPool.h"
 
 #include <algorithm>
 #include <chrono>
@@ -19,9 +19,9 @@ bool DestinationLost(const RunRecord& run) {
             return false;
         }
     }
-    const std::optional<rtl::FolderId> now = rtl::FolderIdOf(run.destination, nullptr, true);
+    const std::optional<os::FolderId> now = os::FolderIdOf(run.destination, nullptr, true);
     return !now ||
-           (run.destinationId && rtl::Compare(*run.destinationId, *now) == rtl::Sameness::Other);
+           (run.destinationId && os::Compare(*run.destinationId, *now) == os::Sameness::Other);
 }
 
 // Removes the folders, each after those made beneath it, and tells what became of each; the
@@ -30,17 +30,17 @@ bool DestinationLost(const RunRecord& run) {
 // first ones measured show the file system slow, the rest go a level at a time, the deepest
 // first, by a pool. A path's depth is not always its folder's (a line through a link to a deeper
 // folder), so a folder kept as not empty is tried once more when all the others are done.
-std::vector<rtl::RemoveOutcome> RemoveDeepestFirst(const std::vector<MadeFolder>& folders,
-                                                   UndoResult& result) {
-    std::vector<rtl::RemoveOutcome> outcomes(folders.size(), rtl::RemoveOutcome::Removed);
+std::vector<os::RemoveOutcome> RemoveDeepestFirst(const std::vector<MadeFolder>& folders,
+                                                  UndoResult& result) {
+    std::vector<os::RemoveOutcome> outcomes(folders.size(), os::RemoveOutcome::Removed);
     std::vector<std::error_code> errors(folders.size());
     const auto remove = [&](std::size_t i) {
-        outcomes[i] = rtl::RemoveFolderIfSame(folders[i].path, folders[i].id, &errors[i]);
+        outcomes[i] = os::RemoveFolderIfSame(folders[i].path, folders[i].id, &errors[i]);
     };
-    const rtl::WorkerChoice choice = rtl::ConfiguredWorkers();
+    const os::WorkerChoice choice = os::ConfiguredWorkers();
     int workers = choice.measure ? 1 : choice.workers;
     std::size_t left = folders.size();  // those before it are still to go
-    rtl::CallTimer timer;
+    os::CallTimer timer;
     while (left > 0 && workers == 1) {
         const bool timed = choice.measure && !timer.Complete();
         if (timed) {
@@ -49,7 +49,7 @@ std::vector<rtl::RemoveOutcome> RemoveDeepestFirst(const std::vector<MadeFolder>
         remove(--left);
         if (timed) {
             timer.End();
-            workers = timer.Slow() ? rtl::kShareWorkers : 1;
+            workers = timer.Slow() ? os::kShareWorkers : 1;
         }
     }
     if (left > 0) {
@@ -59,19 +59,19 @@ std::vector<rtl::RemoveOutcome> RemoveDeepestFirst(const std::vector<MadeFolder>
                        std::count(folders[i].path.begin(), folders[i].path.end(), '/'))]
                 .push_back(i);
         }
-        rtl::WorkerPool pool(workers);
+        os::WorkerPool pool(workers);
         for (const auto& entry : levels) {
             const std::vector<std::size_t>& level = entry.second;
             pool.ForEach(level.size(), [&](std::size_t k) { remove(level[k]); });
         }
         for (std::size_t i = left; i-- > 0;) {
-            if (outcomes[i] == rtl::RemoveOutcome::NotEmpty) {
+            if (outcomes[i] == os::RemoveOutcome::NotEmpty) {
                 remove(i);
             }
         }
     }
     for (std::size_t i = folders.size(); i-- > 0;) {
-        if (outcomes[i] == rtl::RemoveOutcome::Failed) {
+        if (outcomes[i] == os::RemoveOutcome::Failed) {
             result.failed.emplace_back(folders[i].path, errors[i]);
         }
     }
@@ -86,30 +86,30 @@ UndoResult UndoRun(const std::string& folder, const RunRecord& run) {
         result.destinationLost = true;
         return result;
     }
-    const std::vector<rtl::RemoveOutcome> outcomes = RemoveDeepestFirst(run.folders, result);
+    const std::vector<os::RemoveOutcome> outcomes = RemoveDeepestFirst(run.folders, result);
     for (std::size_t i = 0; i < outcomes.size(); ++i) {
         switch (outcomes[i]) {
-            case rtl::RemoveOutcome::Removed:
+            case os::RemoveOutcome::Removed:
                 ++result.removed;
                 break;
-            case rtl::RemoveOutcome::Gone:
+            case os::RemoveOutcome::Gone:
                 ++result.gone;
                 break;
-            case rtl::RemoveOutcome::Replaced:
+            case os::RemoveOutcome::Replaced:
                 ++result.keptReplaced;
                 break;
-            case rtl::RemoveOutcome::NotEmpty:
+            case os::RemoveOutcome::NotEmpty:
                 ++result.keptNotEmpty;
                 break;
-            case rtl::RemoveOutcome::Unsure:
+            case os::RemoveOutcome::Unsure:
                 ++result.keptUnsure;
                 break;
-            case rtl::RemoveOutcome::Failed:
+            case os::RemoveOutcome::Failed:
                 break;
         }
     }
     if (result.Complete()) {
-        rtl::TSyncedFile mark;
+        os::SyncedFile mark;
         mark.Create(UndoneMarkPath(folder, run.number));
     }
     return result;

@@ -3,7 +3,7 @@
 #include "gallery/GalleryButtons.h"
 #include "platform/classes/FormFile.h"
 #include "platform/controls/WinControl.h"
-#include "platform/rtl/FileWriter.h"
+#include "platform/os/FileWriter.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -94,7 +94,7 @@ std::string Render(const std::string& pngPath) {
         return "cannot write " + pngPath + ": the picture could not be made a PNG";
     }
     std::error_code error;
-    if (!rtl::WriteWholeFile(pngPath, image.data().toStdString(), &error)) {
+    if (!os::WriteWholeFile(pngPath, image.data().toStdString(), &error)) {
         return "cannot write " + pngPath + ": " + error.message();
     }
     // FILE.json beside FILE.png, the folder's name kept byte for byte.
@@ -106,7 +106,7 @@ std::string Render(const std::string& pngPath) {
                            {"width", picture.width()},
                            {"height", picture.height()},
                            {"cells", cells}};
-    if (!rtl::WriteWholeFile(jsonPath, QJsonDocument(grid).toJson().toStdString(), &error)) {
+    if (!os::WriteWholeFile(jsonPath, QJsonDocument(grid).toJson().toStdString(), &error)) {
         return "cannot write " + jsonPath + ": " + error.message();
     }
     return {};

@@ -1,6 +1,6 @@
 #include "platform/rtl/Cp932.h"
 
-#include "platform/rtl/HugePages.h"
+#include "platform/os/HugePages.h"
 
 #include <QByteArray>
 #include <QString>
@@ -214,7 +214,7 @@ bool Decode(std::string_view bytes, std::string& out) {
     // touches no memory; the text goes in through a block on the stack, so that only the pages
     // it fills are touched.
     out.reserve(out.size() + bytes.size() + bytes.size() / 2);
-    AdviseHugePages(out.data(), out.capacity());
+    os::AdviseHugePages(out.data(), out.capacity());
     char block[1 << 16];
     char* at = block;
     char* const limit = block + sizeof block - 4;

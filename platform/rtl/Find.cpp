@@ -1,7 +1,7 @@
 #include "platform/rtl/Find.h"
 
+#include "platform/os/FileHandle.h"
 #include "platform/rtl/FileAttributes.h"
-#include "platform/rtl/FileHandle.h"
 #include "platform/rtl/Wildcards.h"
 
 #include <dirent.h>
@@ -39,7 +39,7 @@ THandle FailSearch(std::error_code* error, int err) {
 
 // One open search of a folder.
 struct TFindState {
-    TFileHandle Dir;  // none for a search for one name, which has nothing more to list
+    os::FileHandle Dir;  // none for a search for one name, which has nothing more to list
     TFileMask Mask;
     std::unique_ptr<char[]> Buffer;
     std::size_t Pos = 0;

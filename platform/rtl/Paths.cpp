@@ -1,6 +1,6 @@
 #include "platform/rtl/Paths.h"
 
-#include "platform/rtl/ErrorCode.h"
+#include "platform/os/ErrorCode.h"
 
 #include <sys/stat.h>
 
@@ -55,18 +55,18 @@ bool ForceDirectories(std::string_view path, std::error_code* error, const MadeN
             break;
         }
         if (err != ENOENT) {
-            return Fail(error, err);
+            return os::Fail(error, err);
         }
         std::string parent = ParentOf(p);
         if (parent.empty()) {
-            return Fail(error, err);
+            return os::Fail(error, err);
         }
         missing.push_back(std::move(p));
         p = std::move(parent);
     }
     for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
         if (const int err = MakeFolder(*it, made); err != 0) {
-            return Fail(error, err);
+            return os::Fail(error, err);
         }
     }
     return true;

@@ -126,8 +126,7 @@ TEST(RunJournal, KeepsTheDestinationAsGivenAndKnowsTheFolderItLeadsTo) {
         ASSERT_TRUE(run);
         EXPECT_EQ(run->destination, c.kept);
         ASSERT_TRUE(run->destinationId) << c.kept;
-        EXPECT_EQ(rtl::Compare(*run->destinationId, *rtl::FolderIdOf(c.folder)),
-                  rtl::Sameness::Same);
+        EXPECT_EQ(os::Compare(*run->destinationId, *os::FolderIdOf(c.folder)), os::Sameness::Same);
     }
     // A run through the link is taken back through it.
     const CreationResult result = RunInto(dir / "link", dir / "runs", "a/b\n");
@@ -174,13 +173,13 @@ TEST(UndoRun, AFolderMadeAgainInTheInodeOfTheRunsOwnIsKept) {
         fs::create_directory(dest);
         const CreationResult first = RunInto(dest, dir / "runs", "x\n");
         const RunRecord run1 = *ReadRun(dir / "runs", first.journal);
-        const rtl::FolderId made1 = *rtl::FolderIdOf(dest + "/x");
+        const os::FolderId made1 = *os::FolderIdOf(dest + "/x");
         EXPECT_EQ(UndoRun(dir / "runs", run1).removed, 1);
         const CreationResult second = RunInto(dest, dir / "runs", "x\n");
         const RunRecord run2 = *ReadRun(dir / "runs", second.journal);
         ASSERT_EQ(run2.folders.size(), 1u);
         // What the case needs: the same device and inode, and no birth time to tell them apart.
-        const rtl::FolderId made2 = *rtl::FolderIdOf(dest + "/x");
+        const os::FolderId made2 = *os::FolderIdOf(dest + "/x");
         ASSERT_EQ(made2.device, made1.device);
         ASSERT_EQ(made2.bornSeconds, 0);
         if (made2.inode != made1.inode) {
@@ -206,33 +205,33 @@ TEST(FolderIdentity, TellsAFolderMadeAgainWithinOneTickOfTheClockFromTheOneBefor
     const std::string x = ext4.Path() + "/x";
     // Removed and made again at once until the new folder has the old one's inode and birth
     // time: a few tries at most.
-    std::optional<rtl::FolderId> then;
-    std::optional<rtl::FolderId> now;
+    std::optional<os::FolderId> then;
+    std::optional<os::FolderId> now;
     bool collided = false;
     for (int attempt = 0; attempt < 1000 && !collided; ++attempt) {
         fs::remove(x);
         fs::create_directory(x);
-        then = rtl::FolderIdOf(x);
+        then = os::FolderIdOf(x);
         fs::remove(x);
         fs::create_directory(x);
-        now = rtl::FolderIdOf(x);
+        now = os::FolderIdOf(x);
         collided = then && now && then->bornSeconds != 0 && then->inode == now->inode &&
                    then->bornSeconds == now->bornSeconds &&
                    then->bornNanoseconds == now->bornNanoseconds;
     }
     ASSERT_TRUE(collided);
-    EXPECT_EQ(rtl::Compare(*then, *now), rtl::Sameness::Other);
-    EXPECT_EQ(rtl::RemoveFolderIfSame(x, *then), rtl::RemoveOutcome::Replaced);
+    EXPECT_EQ(os::Compare(*then, *now), os::Sameness::Other);
+    EXPECT_EQ(os::RemoveFolderIfSame(x, *then), os::RemoveOutcome::Replaced);
     EXPECT_TRUE(fs::is_directory(x));
-    EXPECT_EQ(rtl::Compare(*now, *rtl::FolderIdOf(x)), rtl::Sameness::Same);
-    EXPECT_EQ(rtl::RemoveFolderIfSame(x, *now), rtl::RemoveOutcome::Removed);
+    EXPECT_EQ(os::Compare(*now, *os::FolderIdOf(x)), os::Sameness::Same);
+    EXPECT_EQ(os::RemoveFolderIfSame(x, *now), os::RemoveOutcome::Removed);
 }
 
 TEST(UndoRun, AFolderWithoutAHandleIsKeptAndSaysWhy) {
     // A journal of the first form has no handles: its folders cannot be told from new ones.
     TempDir dir;
     dir.MakeDirs("dest/a");
-    const rtl::FolderId id = *rtl::FolderIdOf(dir / "dest/a");
+    const os::FolderId id = *os::FolderIdOf(dir / "dest/a");
     dir.WriteFile("runs/1.journal", "verzano-journal 1\ndestination\t" + (dir / "dest") +
                                         "\nstarted\tthen\nmade\t" + std::to_string(id.device) +
                                         "\t" + std::to_string(id.inode) + "\t0\t0\t" +

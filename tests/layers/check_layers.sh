@@ -9,7 +9,7 @@ build=$1 ninja=$2
 shift 2
 
 # Objects of the layers that must stay free of the widget toolkit.
-layers='^(platform/CMakeFiles/platform_(rtl|classes)|components/CMakeFiles/components_search|engine/CMakeFiles/engine|i18n/CMakeFiles/i18n|cli/CMakeFiles/cli|app/CMakeFiles/verzano-cli)\.dir/'
+layers='^(platform/CMakeFiles/platform_(os|rtl|classes)|components/CMakeFiles/components_search|engine/CMakeFiles/engine|i18n/CMakeFiles/i18n|cli/CMakeFiles/cli|app/CMakeFiles/verzano-cli)\.dir/'
 
 deps=$("$ninja" -C "$build" -t deps)
 report=$(awk -v layers="$layers" '
@@ -21,11 +21,11 @@ report=$(awk -v layers="$layers" '
     inLayer && /\/Qt(Gui|Widgets|OpenGL)\// { print object ": " $1; bad++ }
     END { printf "objects %d\n", objects; printf "targets %d\n", length(targets) }' <<<"$deps")
 
-# Every one of the seven targets above, whether its sources are compiled alone or in batches.
+# Every one of the eight targets above, whether its sources are compiled alone or in batches.
 objects=$(sed -n 's/^objects //p' <<<"$report")
 targets=$(sed -n 's/^targets //p' <<<"$report")
-if ((targets < 7)); then
-    echo "check_layers: objects of only $targets of the 7 lower targets in Ninja's log; is $build a built Ninja tree?" >&2
+if ((targets < 8)); then
+    echo "check_layers: objects of only $targets of the 8 lower targets in Ninja's log; is $build a built Ninja tree?" >&2
     exit 1
 fi
 if grep -Ev '^(objects|targets) ' <<<"$report" | grep -q .; then

@@ -1,4 +1,4 @@
-#include "platform/rtl/SyncedFile.h"
+#include "platform/os/SyncedFile.h"
 #include "tests/support/DeviceStandIns.h"
 #include "tests/support/TempDir.h"
 
@@ -30,7 +30,7 @@ TEST(SyncedFile, PiecesAcrossItsGrowthStepsComeOutWholeAndTheFileEndsWithThem) {
     const std::string path = dir / "log";
     constexpr std::size_t kStep = 64 << 10;
     std::string expected;
-    rtl::TSyncedFile file;
+    os::SyncedFile file;
     std::error_code error;
     ASSERT_TRUE(file.Create(path, &error)) << error.message();
     const auto write = [&](std::string piece) {
@@ -48,7 +48,7 @@ TEST(SyncedFile, PiecesAcrossItsGrowthStepsComeOutWholeAndTheFileEndsWithThem) {
     EXPECT_EQ(std::filesystem::file_size(path), expected.size());
     EXPECT_TRUE(ReadAll(path) == expected);
 
-    rtl::TSyncedFile again;
+    os::SyncedFile again;
     EXPECT_FALSE(again.Create(path, &error));
     EXPECT_EQ(error.value(), EEXIST);
 }
@@ -59,7 +59,7 @@ TEST(SyncedFile, AFullDiskIsAnErrorOfTheWrite) {
     TempDir dir;
     dir.MakeDirs("disk");
     const SmallDisk disk(dir / "disk", 256 * 1024);
-    rtl::TSyncedFile file;
+    os::SyncedFile file;
     std::error_code error;
     ASSERT_TRUE(file.Create(dir / "disk/log", &error)) << error.message();
     SmallDisk::Fill(dir / "disk/filler");

@@ -1,6 +1,6 @@
 // The worker pool: every item of every call done once, by that call's job, however the workers
 // wake between calls.
-#include "platform/rtl/WorkerPool.h"
+#include "platform/os/WorkerPool.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 TEST(WorkerPool, ShortCallsInARowEachDoEveryItemOnce) {
     std::promise<bool> finished;
     std::thread calls([&finished] {
-        rtl::WorkerPool pool(8);
+        os::WorkerPool pool(8);
         bool right = true;
         for (int round = 0; round < 20000 && right; ++round) {
             const std::size_t count = 2 + static_cast<std::size_t>(round % 9);

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-namespace rtl {
+namespace os {
 
 // Asks the system to back the whole 2 MiB pages inside [data, data + size) with huge pages when
 // they are first touched. A million-line list fills some 70 MB of fresh memory; in 4 KiB pages
@@ -10,4 +10,4 @@ namespace rtl {
 // are left alone; where the system has no such pages nothing changes.
 void AdviseHugePages(void* data, std::size_t size);
 
-}  // namespace rtl
+}  // namespace os

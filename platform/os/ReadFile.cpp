@@ -1,8 +1,8 @@
-#include "platform/rtl/ReadFile.h"
+#include "platform/os/ReadFile.h"
 
-#include "platform/rtl/ErrorCode.h"
-#include "platform/rtl/FileHandle.h"
-#include "platform/rtl/HugePages.h"
+#include "platform/os/ErrorCode.h"
+#include "platform/os/FileHandle.h"
+#include "platform/os/HugePages.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,10 +10,10 @@
 
 #include <cerrno>
 
-namespace rtl {
+namespace os {
 
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::error_code* error) {
-    const TFileHandle handle(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    const FileHandle handle(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!handle) {
         return Fail(error, errno);
     }
@@ -40,4 +40,4 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::error_code*
     return failure == 0 || Fail(error, failure);
 }
 
-}  // namespace rtl
+}  // namespace os

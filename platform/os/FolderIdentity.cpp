@@ -1,4 +1,4 @@
-#include "platform/rtl/FolderIdentity.h"
+#include "platform/os/FolderIdentity.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,7 +13,7 @@
 #define AT_HANDLE_FID 0x200
 #endif
 
-namespace rtl {
+namespace os {
 
 namespace {
 
@@ -100,13 +100,13 @@ std::optional<FolderId> FolderIdOf(const std::string& path, std::error_code* err
     return id;
 }
 
-TIdentityBase::TIdentityBase(const std::string& folder)
+IdentityBase::IdentityBase(const std::string& folder)
     : folder_(folder.empty() ? "/" : folder),
       prefix_(folder.ends_with('/') ? folder : folder + "/") {
     Open();
 }
 
-void TIdentityBase::Open() {
+void IdentityBase::Open() {
     fd_.Reset(::open(folder_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (!fd_) {
         return;
@@ -121,7 +121,7 @@ void TIdentityBase::Open() {
     open_.store(true, std::memory_order_release);
 }
 
-std::optional<FolderId> TIdentityBase::Of(const std::string& path, std::error_code* error) {
+std::optional<FolderId> IdentityBase::Of(const std::string& path, std::error_code* error) {
     if (!open_.load(std::memory_order_acquire)) {
         const std::lock_guard lock(opening_);
         if (!fd_) {
@@ -183,4 +183,4 @@ RemoveOutcome RemoveFolderIfSame(const std::string& path, const FolderId& id,
     return RemoveOutcome::Failed;
 }
 
-}  // namespace rtl
+}  // namespace os

@@ -1,6 +1,6 @@
-#include "platform/rtl/SyncedFile.h"
+#include "platform/os/SyncedFile.h"
 
-#include "platform/rtl/ErrorCode.h"
+#include "platform/os/ErrorCode.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -12,7 +12,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace rtl {
+namespace os {
 
 namespace {
 
@@ -28,13 +28,13 @@ bool SyncFolderOf(const std::string& path) {
     const std::string folder = cut == std::string::npos ? "."
                                : cut == 0               ? "/"
                                                         : path.substr(0, cut);
-    const TFileHandle fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const FileHandle fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     return fd && ::fsync(fd.Get()) == 0;
 }
 
 }  // namespace
 
-bool TSyncedFile::Create(const std::string& path, std::error_code* error) {
+bool SyncedFile::Create(const std::string& path, std::error_code* error) {
     Close();
     // Read as well as write: a shared mapping asks for both.
     fd_.Reset(::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
@@ -47,11 +47,11 @@ bool TSyncedFile::Create(const std::string& path, std::error_code* error) {
     return true;
 }
 
-TSyncedFile::~TSyncedFile() {
+SyncedFile::~SyncedFile() {
     Close();
 }
 
-bool TSyncedFile::Write(std::string_view bytes, std::error_code* error) {
+bool SyncedFile::Write(std::string_view bytes, std::error_code* error) {
     if (!fd_) {
         return Fail(error, EBADF);
     }
@@ -79,11 +79,11 @@ bool TSyncedFile::Write(std::string_view bytes, std::error_code* error) {
     return true;
 }
 
-bool TSyncedFile::HasRoom() const {
+bool SyncedFile::HasRoom() const {
     return window_ != nullptr && end_ < reserved_;
 }
 
-bool TSyncedFile::MakeRoom(std::error_code* error) {
+bool SyncedFile::MakeRoom(std::error_code* error) {
     if (window_ == nullptr || end_ - windowStart_ >= kWindow) {
         if (const int err = Unmap(); err != 0) {
             return Fail(error, err);
@@ -110,7 +110,7 @@ bool TSyncedFile::MakeRoom(std::error_code* error) {
     return true;
 }
 
-int TSyncedFile::Unmap() {
+int SyncedFile::Unmap() {
     if (window_ == nullptr) {
         return 0;
     }
@@ -119,14 +119,14 @@ int TSyncedFile::Unmap() {
     return err;
 }
 
-bool TSyncedFile::Sync(std::error_code* error) {
+bool SyncedFile::Sync(std::error_code* error) {
     if (!fd_) {
         return Fail(error, EBADF);
     }
     return ::fdatasync(fd_.Get()) == 0 || Fail(error, errno);
 }
 
-bool TSyncedFile::Close(std::error_code* error) {
+bool SyncedFile::Close(std::error_code* error) {
     if (!fd_) {
         return true;
     }
@@ -160,4 +160,4 @@ bool MakePrivateFolder(const std::string& path, std::error_code* error) {
     return true;
 }
 
-}  // namespace rtl
+}  // namespace os

@@ -1,10 +1,10 @@
-#include "platform/rtl/HugePages.h"
+#include "platform/os/HugePages.h"
 
 #include <sys/mman.h>
 
 #include <cstdint>
 
-namespace rtl {
+namespace os {
 
 void AdviseHugePages(void* data, std::size_t size) {
     constexpr std::uintptr_t kHuge = std::uintptr_t{2} << 20;
@@ -19,4 +19,4 @@ void AdviseHugePages(void* data, std::size_t size) {
     }
 }
 
-}  // namespace rtl
+}  // namespace os

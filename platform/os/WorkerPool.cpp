@@ -1,4 +1,4 @@
-#include "platform/rtl/WorkerPool.h"
+#include "platform/os/WorkerPool.h"
 
 #include <sys/resource.h>
 
@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string_view>
 
-namespace rtl {
+namespace os {
 
 WorkerPool::WorkerPool(int workers) {
     for (int i = 1; i < workers; ++i) {
@@ -125,4 +125,4 @@ WorkerChoice ConfiguredWorkers() {
     return {.workers = std::min(workers, 256), .measure = false};
 }
 
-}  // namespace rtl
+}  // namespace os

@@ -3,20 +3,20 @@
 
 #include <utility>
 
-namespace rtl {
+namespace os {
 
-class TFileHandle {
+class FileHandle {
   public:
-    TFileHandle() = default;
-    explicit TFileHandle(int fd) : fd_(fd) {}
-    ~TFileHandle() { Reset(); }
-    TFileHandle(TFileHandle&& other) noexcept : fd_(other.Release()) {}
-    TFileHandle& operator=(TFileHandle&& other) noexcept {
+    FileHandle() = default;
+    explicit FileHandle(int fd) : fd_(fd) {}
+    ~FileHandle() { Reset(); }
+    FileHandle(FileHandle&& other) noexcept : fd_(other.Release()) {}
+    FileHandle& operator=(FileHandle&& other) noexcept {
         Reset(other.Release());
         return *this;
     }
-    TFileHandle(const TFileHandle&) = delete;
-    TFileHandle& operator=(const TFileHandle&) = delete;
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
 
     int Get() const { return fd_; }
     explicit operator bool() const { return fd_ >= 0; }
@@ -31,4 +31,4 @@ class TFileHandle {
     int fd_ = -1;
 };
 
-}  // namespace rtl
+}  // namespace os

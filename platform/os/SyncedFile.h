@@ -3,14 +3,14 @@
 // it survives the program being killed) and brought to the disk by Sync (so that it survives a
 // power cut); a piece cut off by a crash is at most the last, unfinished line.
 
-#include "platform/rtl/FileHandle.h"
+#include "platform/os/FileHandle.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <system_error>
 
-namespace rtl {
+namespace os {
 
 // The pieces are copied into a shared mapping of the file's end rather than written: the copy is
 // in the system's page cache at once, without a system call per piece (a journal writes a line
@@ -19,12 +19,12 @@ namespace rtl {
 // to what was written; a file whose program was killed ends in zero bytes after its last piece.
 // The last byte of each piece is stored after the others: a reader that takes only pieces ended
 // by their last byte (lines ended by LF) never sees one in part.
-class TSyncedFile {
+class SyncedFile {
   public:
     // Creates `path`, which must not exist yet (false with EEXIST then), and syncs its folder so
     // that the new name is kept too.
     bool Create(const std::string& path, std::error_code* error = nullptr);
-    ~TSyncedFile();
+    ~SyncedFile();
 
     bool Write(std::string_view bytes, std::error_code* error = nullptr);
     // Waits until the disk holds what was written. Another thread may sync while one writes.
@@ -37,7 +37,7 @@ class TSyncedFile {
     bool MakeRoom(std::error_code* error);
     int Unmap();
 
-    TFileHandle fd_;
+    FileHandle fd_;
     std::uint64_t end_ = 0;   // bytes written
     char* window_ = nullptr;  // the mapped part of the file that holds end_, from windowStart_ on
     std::uint64_t windowStart_ = 0;
@@ -48,4 +48,4 @@ class TSyncedFile {
 // Makes `path` and its missing parents, each with mode 0700: a user's own state folder.
 bool MakePrivateFolder(const std::string& path, std::error_code* error = nullptr);
 
-}  // namespace rtl
+}  // namespace os

@@ -1,11 +1,11 @@
-#include "platform/rtl/Terminal.h"
+#include "platform/os/Terminal.h"
 
 #include <unistd.h>
 
-namespace rtl {
+namespace os {
 
 bool StandardErrorIsTerminal() {
     return ::isatty(STDERR_FILENO) == 1;
 }
 
-}  // namespace rtl
+}  // namespace os

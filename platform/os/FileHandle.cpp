@@ -1,19 +1,19 @@
-#include "platform/rtl/FileHandle.h"
+#include "platform/os/FileHandle.h"
 
 #include <unistd.h>
 
 #include <cerrno>
 
-namespace rtl {
+namespace os {
 
-void TFileHandle::Reset(int fd) {
+void FileHandle::Reset(int fd) {
     if (fd_ >= 0 && fd_ != fd) {
         ::close(fd_);
     }
     fd_ = fd;
 }
 
-int TFileHandle::Close() {
+int FileHandle::Close() {
     if (fd_ < 0) {
         return 0;
     }
@@ -21,4 +21,4 @@ int TFileHandle::Close() {
     return ::close(Release()) == 0 ? 0 : errno;
 }
 
-}  // namespace rtl
+}  // namespace os

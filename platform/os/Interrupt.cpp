@@ -1,9 +1,9 @@
-#include "platform/rtl/Interrupt.h"
+#include "platform/os/Interrupt.h"
 
 #include <csignal>
 #include <initializer_list>
 
-namespace rtl {
+namespace os {
 
 namespace {
 
@@ -39,4 +39,4 @@ int InterruptedExit() {
     return 128 + (caught != 0 ? static_cast<int>(caught) : SIGINT);
 }
 
-}  // namespace rtl
+}  // namespace os

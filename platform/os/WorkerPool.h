@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-namespace rtl {
+namespace os {
 
 // A fixed set of threads that share out the items of one job at a time. On a file server each
 // folder call waits a network round trip; many calls in flight at once hide that wait, so the
@@ -82,4 +82,4 @@ class CallTimer {
     long switches_ = 0;
 };
 
-}  // namespace rtl
+}  // namespace os

@@ -1,6 +1,6 @@
-#include "platform/rtl/FileWriter.h"
+#include "platform/os/FileWriter.h"
 
-#include "platform/rtl/ErrorCode.h"
+#include "platform/os/ErrorCode.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,7 +13,7 @@
 #include <random>
 #include <set>
 
-namespace rtl {
+namespace os {
 
 namespace {
 
@@ -188,18 +188,18 @@ bool TakeIdentity(int from, int to, const struct stat& old) {
 }
 
 // Closes `fd`, failing with close's error: a file whose close fails may not hold its data.
-bool CloseChecked(TFileHandle& fd, std::error_code* error) {
+bool CloseChecked(FileHandle& fd, std::error_code* error) {
     const int err = fd.Close();
     return err == 0 || Fail(error, err);
 }
 
 }  // namespace
 
-TFileWriter::~TFileWriter() {
+FileWriter::~FileWriter() {
     Abandon();
 }
 
-bool TFileWriter::Open(const std::string& path, std::error_code* error) {
+bool FileWriter::Open(const std::string& path, std::error_code* error) {
     Abandon();
     if (path.empty()) {
         return Fail(error, ENOENT);
@@ -234,7 +234,7 @@ bool TFileWriter::Open(const std::string& path, std::error_code* error) {
     return OpenRegular(path, error);
 }
 
-bool TFileWriter::OpenRegular(const std::string& path, std::error_code* error) {
+bool FileWriter::OpenRegular(const std::string& path, std::error_code* error) {
     // Open for writing even when it is to be replaced: a file the user may not write is not
     // written by replacing it either.
     targetFd_.Reset(::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
@@ -270,7 +270,7 @@ bool TFileWriter::OpenRegular(const std::string& path, std::error_code* error) {
     return true;
 }
 
-int TFileWriter::MakeReplacement(const std::string& target, bool exists) {
+int FileWriter::MakeReplacement(const std::string& target, bool exists) {
     const std::string stem = FolderOf(target) + "/." + NameOf(target).substr(0, kNameKept) + ".";
     // Private until it has the old file's identity; a new file is made as any new file is.
     const mode_t mode = exists ? 0600 : 0666;
@@ -292,7 +292,7 @@ int TFileWriter::MakeReplacement(const std::string& target, bool exists) {
     return EEXIST;
 }
 
-bool TFileWriter::Write(std::string_view bytes, std::error_code* error) {
+bool FileWriter::Write(std::string_view bytes, std::error_code* error) {
     if (way_ == TWay::InPlace && targetFd_) {
         pending_.append(bytes);
         return true;
@@ -303,7 +303,7 @@ bool TFileWriter::Write(std::string_view bytes, std::error_code* error) {
     return WriteAll(fd_.Get(), bytes) || Fail(error, errno);
 }
 
-bool TFileWriter::CommitInPlace(std::error_code* error) {
+bool FileWriter::CommitInPlace(std::error_code* error) {
     const int fd = targetFd_.Get();
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
@@ -333,7 +333,7 @@ bool TFileWriter::CommitInPlace(std::error_code* error) {
     return true;
 }
 
-bool TFileWriter::Commit(std::error_code* error) {
+bool FileWriter::Commit(std::error_code* error) {
     bool done = false;
     switch (way_) {
         case TWay::InPlace:
@@ -360,7 +360,7 @@ bool TFileWriter::Commit(std::error_code* error) {
     return done;
 }
 
-void TFileWriter::Abandon() {
+void FileWriter::Abandon() {
     fd_.Reset();
     targetFd_.Reset();
     if (!temporary_.empty()) {
@@ -373,8 +373,8 @@ void TFileWriter::Abandon() {
 }
 
 bool WriteWholeFile(const std::string& path, std::string_view bytes, std::error_code* error) {
-    TFileWriter file;
+    FileWriter file;
     return file.Open(path, error) && file.Write(bytes, error) && file.Commit(error);
 }
 
-}  // namespace rtl
+}  // namespace os

@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-namespace rtl {
+namespace os {
 
 // Hands a failed call's errno to a caller who asked for it (`error` may be null) and answers
 // false, so that a failing step reads `return Fail(error, errno);`.
@@ -13,4 +13,4 @@ inline bool Fail(std::error_code* error, int err) {
     return false;
 }
 
-}  // namespace rtl
+}  // namespace os

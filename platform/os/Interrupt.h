@@ -3,7 +3,7 @@
 // SIGINT, SIGTERM or SIGHUP only notes the signal, which a long run looks at between steps; a
 // second one ends the program as usual.
 
-namespace rtl {
+namespace os {
 
 // Catches the three signals; one that was ignored when the program started (nohup, a background
 // job) stays ignored.
@@ -14,4 +14,4 @@ bool Interrupted();
 // the signal's number.
 int InterruptedExit();
 
-}  // namespace rtl
+}  // namespace os

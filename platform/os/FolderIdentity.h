@@ -3,7 +3,7 @@
 // identity of every folder the run made, and taking the run back removes a folder only while it
 // is still that folder and empty.
 
-#include "platform/rtl/FileHandle.h"
+#include "platform/os/FileHandle.h"
 
 #include <atomic>
 #include <cstdint>
@@ -12,7 +12,7 @@
 #include <string>
 #include <system_error>
 
-namespace rtl {
+namespace os {
 
 struct FolderId {
     std::uint64_t device = 0;
@@ -43,11 +43,11 @@ std::optional<FolderId> FolderIdOf(const std::string& path, std::error_code* err
 // A folder held open while the folders made beneath it are identified: each is looked up from it
 // instead of from the root, and on the folder's own mount only its handle is taken. A folder that
 // cannot be opened (yet) is tried again each time, and the paths looked up whole meanwhile.
-class TIdentityBase {
+class IdentityBase {
   public:
-    explicit TIdentityBase(const std::string& folder);
-    TIdentityBase(const TIdentityBase&) = delete;
-    TIdentityBase& operator=(const TIdentityBase&) = delete;
+    explicit IdentityBase(const std::string& folder);
+    IdentityBase(const IdentityBase&) = delete;
+    IdentityBase& operator=(const IdentityBase&) = delete;
 
     // As FolderIdOf, for a folder just made (it is not looked at again to see that it is one);
     // a `path` beneath the held folder (its path, a separator, the rest) is looked up from it.
@@ -59,7 +59,7 @@ class TIdentityBase {
 
     std::string folder_;
     std::string prefix_;  // the folder's path with a trailing separator
-    TFileHandle fd_;
+    FileHandle fd_;
     int mount_ = -1;  // the mount the folder is on, -1 when unknown
     std::uint64_t device_ = 0;
     std::atomic<bool> open_{false};  // fd_, mount_ and device_ are set for good
@@ -79,4 +79,4 @@ enum class RemoveOutcome {
 RemoveOutcome RemoveFolderIfSame(const std::string& path, const FolderId& id,
                                  std::error_code* error = nullptr);
 
-}  // namespace rtl
+}  // namespace os

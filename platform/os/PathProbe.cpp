@@ -1,4 +1,4 @@
-#include "platform/rtl/PathProbe.h"
+#include "platform/os/PathProbe.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <memory>
 
-namespace rtl {
+namespace os {
 
 std::size_t MaxNameBytes() {
     return NAME_MAX;
@@ -56,10 +56,10 @@ EntryProbe ProbeEntry(const std::string& path) {
     return ProbeAt(AT_FDCWD, path.c_str());
 }
 
-TProbeBase::TProbeBase(const std::string& folder)
+ProbeBase::ProbeBase(const std::string& folder)
     : folder_(folder), fd_(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)) {}
 
-EntryProbe TProbeBase::Probe(const std::string& relative) const {
+EntryProbe ProbeBase::Probe(const std::string& relative) const {
     if (fd_) {
         return ProbeAt(fd_.Get(), relative.c_str());
     }
@@ -81,4 +81,4 @@ std::string RealPath(const std::string& path) {
     return real ? std::string(real.get()) : std::string();
 }
 
-}  // namespace rtl
+}  // namespace os

@@ -2,8 +2,8 @@
 // Whether a person watches a stream: progress is drawn only for a terminal, never into a file or
 // a pipe a script reads.
 
-namespace rtl {
+namespace os {
 
 bool StandardErrorIsTerminal();
 
-}  // namespace rtl
+}  // namespace os

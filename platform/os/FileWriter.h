@@ -14,15 +14,15 @@
 // A writer dropped before Commit leaves the old file as it was (in place: untouched, since the
 // bytes wait in memory until Commit).
 
-#include "platform/rtl/FileHandle.h"
+#include "platform/os/FileHandle.h"
 
 #include <string>
 #include <string_view>
 #include <system_error>
 
-namespace rtl {
+namespace os {
 
-class TFileWriter {
+class FileWriter {
   public:
     enum class TWay {
         Replace,  // a new file renamed over the target (also for a target that does not exist)
@@ -30,10 +30,10 @@ class TFileWriter {
         Stream,   // a device, FIFO, socket or standard stream, written as the bytes come
     };
 
-    TFileWriter() = default;
-    ~TFileWriter();
-    TFileWriter(const TFileWriter&) = delete;
-    TFileWriter& operator=(const TFileWriter&) = delete;
+    FileWriter() = default;
+    ~FileWriter();
+    FileWriter(const FileWriter&) = delete;
+    FileWriter& operator=(const FileWriter&) = delete;
 
     // Finds how `path` is to be written and makes ready for it. Fails when the target cannot be
     // written at all: a folder, no access to the file, a folder missing.
@@ -51,15 +51,15 @@ class TFileWriter {
     void Abandon();
 
     TWay way_ = TWay::Replace;
-    TFileHandle fd_;         // what Write writes to: the new file, or the target
-    TFileHandle targetFd_;   // the existing regular file, open for writing
+    FileHandle fd_;          // what Write writes to: the new file, or the target
+    FileHandle targetFd_;    // the existing regular file, open for writing
     std::string target_;     // the file the new one is renamed over
     std::string temporary_;  // the new file's name while it is written
     std::string pending_;    // in place: every byte, until Commit
 };
 
-// Writes `bytes` to `path` with a TFileWriter.
+// Writes `bytes` to `path` with a FileWriter.
 bool WriteWholeFile(const std::string& path, std::string_view bytes,
                     std::error_code* error = nullptr);
 
-}  // namespace rtl
+}  // namespace os

@@ -2,13 +2,13 @@
 // What stands at a path, found without changing anything: the check of a list asks this level by
 // level to predict what a creation run would do.
 
-#include "platform/rtl/FileHandle.h"
+#include "platform/os/FileHandle.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-namespace rtl {
+namespace os {
 
 // The longest name one level may have, and the longest path the system takes (in bytes).
 std::size_t MaxNameBytes();
@@ -40,18 +40,18 @@ EntryProbe ProbeEntry(const std::string& path);
 // A folder held open while many paths beneath it are looked at: each is looked up from the folder
 // instead of from the root. A folder that cannot be opened (one still to be made) is looked up by
 // its path each time.
-class TProbeBase {
+class ProbeBase {
   public:
-    explicit TProbeBase(const std::string& folder);
-    TProbeBase(const TProbeBase&) = delete;
-    TProbeBase& operator=(const TProbeBase&) = delete;
+    explicit ProbeBase(const std::string& folder);
+    ProbeBase(const ProbeBase&) = delete;
+    ProbeBase& operator=(const ProbeBase&) = delete;
 
     // What stands at `relative` (no leading separator) beneath the folder.
     EntryProbe Probe(const std::string& relative) const;
 
   private:
     std::string folder_;
-    TFileHandle fd_;
+    FileHandle fd_;
 };
 
 // 0 when this process may make a new entry in the folder `path` (write and search permission, a
@@ -61,4 +61,4 @@ int CreatableIn(const std::string& path);
 // Where `path` really is, every link resolved; empty when it cannot be resolved.
 std::string RealPath(const std::string& path);
 
-}  // namespace rtl
+}  // namespace os
