@@ -28,12 +28,12 @@ void RequireFolder(const std::string& destination) {
 }  // namespace
 
 int PrintCheck(const DecodedList& list, const std::string& destination, Records records,
-               bool mayBeMissing) {
+               os::WorkOptions work, bool mayBeMissing) {
     if (!mayBeMissing) {
         RequireFolder(destination);
     }
     const CheckResult result =
-        CheckLines(list.lines, destination, list.format.encoding, SeparatorsOf(records));
+        CheckLines(list.lines, destination, list.format.encoding, SeparatorsOf(records), work);
     // With NUL records the name may hold line breaks: each record ends with a NUL instead.
     const char end = records == Records::Nul ? '\0' : '\n';
     const std::string problem = i18n::Tr("cli", "line %1: %2: %3");
@@ -63,12 +63,12 @@ int PrintCheck(const DecodedList& list, const std::string& destination, Records 
     return result.totals.refused > 0 ? kExitFailures : kExitOk;
 }
 
-int CheckCommand(const std::vector<std::string>& words) {
+int CheckCommand(const std::vector<std::string>& words, const Settings& settings) {
     const Arguments args = Arguments::Parse(
         words, WithNullOption({.operands = {"LIST", "DEST"}, .fromInput = "LIST"}));
     const Records records = RecordsOf(args);
     const DecodedList list = ReadListFile(args.positional[0], records);
-    return PrintCheck(list, args.positional[1], records);
+    return PrintCheck(list, args.positional[1], records, settings.work);
 }
 
 }  // namespace verzano::cli

@@ -46,7 +46,7 @@ CollectOptions OptionsOf(const Arguments& args) {
 
 }  // namespace
 
-int CollectCommand(const std::vector<std::string>& words) {
+int CollectCommand(const std::vector<std::string>& words, const Settings& settings) {
     Syntax syntax{.flags = {"--no-hidden"}, .valued = kOutputOptions, .operands = {"DIR"}};
     syntax.valued.insert({"--max-depth", "--exclude"});
     const Arguments args = Arguments::Parse(words, WithNullOption(syntax));
@@ -68,6 +68,7 @@ int CollectCommand(const std::vector<std::string>& words) {
     }
     CliHost host(folder, {}, false);
     components::TSearchDir searchDir(nullptr);
+    searchDir.SetWork(settings.work);
     SortedList listBox;
     FolderList lines;
     const bool complete = CollectFolderNames(lines, listBox, searchDir, host, options);

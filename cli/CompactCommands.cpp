@@ -44,7 +44,7 @@ std::uint64_t MaxLines(const Arguments& args) {
 
 }  // namespace
 
-int ExpandCommand(const std::vector<std::string>& words) {
+int ExpandCommand(const std::vector<std::string>& words, const Settings&) {
     Syntax syntax{.valued = kOutputOptions, .operands = {"LIST"}, .fromInput = "LIST"};
     syntax.valued.insert("--max");
     const Arguments args = Arguments::Parse(words, WithNullOption(syntax));
@@ -78,7 +78,7 @@ int ExpandCommand(const std::vector<std::string>& words) {
     return expansion.Problems().empty() ? kExitOk : kExitFailures;
 }
 
-int OutlineCommand(const std::vector<std::string>& words) {
+int OutlineCommand(const std::vector<std::string>& words, const Settings&) {
     const Arguments args = Arguments::Parse(
         words,
         WithNullOption({.valued = kOutputOptions, .operands = {"LIST"}, .fromInput = "LIST"}));

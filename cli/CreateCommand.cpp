@@ -40,7 +40,7 @@ void CheckDestination(const std::string& destination, bool parents) {
 
 }  // namespace
 
-int CreateCommand(const std::vector<std::string>& words) {
+int CreateCommand(const std::vector<std::string>& words, const Settings& settings) {
     const Arguments args = Arguments::Parse(
         words, WithNullOption({.flags = {"--dry-run", "--parents", "--verbose"},
                                .aliases = {{"-p", "--parents"}, {"-v", "--verbose"}},
@@ -50,13 +50,14 @@ int CreateCommand(const std::vector<std::string>& words) {
     const DecodedList list = ReadListFile(args.positional[0], records);
     CheckDestination(destination, args.Has("--parents"));
     if (args.Has("--dry-run")) {
-        return PrintCheck(list, destination, records, args.Has("--parents"));
+        return PrintCheck(list, destination, records, settings.work, args.Has("--parents"));
     }
     CliHost host(destination, {}, os::StandardErrorIsTerminal());
     host.SetVerbose(args.Has("--verbose"));
     os::CatchInterrupt();
-    const CreationResult result = CreateFolders(list.lines, host, JournalFolder(),
-                                                args.Has("--parents"), SeparatorsOf(records));
+    const CreationResult result =
+        CreateFolders(list.lines, host, JournalFolder(), args.Has("--parents"),
+                      SeparatorsOf(records), settings.work);
     if (result.destinationError) {
         throw DestinationError(destination, result.destinationError.value());
     }

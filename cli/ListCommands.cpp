@@ -64,7 +64,7 @@ void CheckJoinedText(const std::string& text, Records records) {
 
 // Each command writes its result in the list's own encoding and line breaks, unless the output
 // options say otherwise.
-int SortCommand(const std::vector<std::string>& words) {
+int SortCommand(const std::vector<std::string>& words, const Settings&) {
     const Arguments args = Arguments::Parse(words, kSortSyntax);
     const Records records = RecordsOf(args);
     DecodedList list = ReadTextList(args.positional[0], records);
@@ -76,7 +76,7 @@ int SortCommand(const std::vector<std::string>& words) {
     return kExitOk;
 }
 
-int NumberCommand(const std::vector<std::string>& words) {
+int NumberCommand(const std::vector<std::string>& words, const Settings&) {
     const Arguments args = Arguments::Parse(words, kNumberSyntax);
     const JoinPosition position = PositionOf(args);
     const Records records = RecordsOf(args);
@@ -86,7 +86,7 @@ int NumberCommand(const std::vector<std::string>& words) {
     return kExitOk;
 }
 
-int JoinCommand(const std::vector<std::string>& words) {
+int JoinCommand(const std::vector<std::string>& words, const Settings&) {
     const Arguments args = Arguments::Parse(JoinWords(words), JoinSyntax());
     const JoinPosition position = PositionOf(args);
     const std::string text = args.Value(position == JoinPosition::Before ? "--before" : "--after");

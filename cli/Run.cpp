@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <string_view>
 
@@ -221,7 +222,7 @@ const char* const kOutlineHelp = QT_TRANSLATE_NOOP(
 
 struct Entry {
     std::string_view name;
-    int (*run)(const std::vector<std::string>&);
+    int (*run)(const std::vector<std::string>&, const Settings&);
     const char* help;
 };
 
@@ -250,7 +251,7 @@ int PrintVersion() {
     return kExitOk;
 }
 
-int Dispatch(const std::vector<std::string>& words) {
+int Dispatch(const std::vector<std::string>& words, const Settings& settings) {
     if (words.empty()) {
         throw UsageError(i18n::Tr("cli", "missing COMMAND"));
     }
@@ -272,7 +273,7 @@ int Dispatch(const std::vector<std::string>& words) {
         if (AsksFor(rest, "--version")) {
             return PrintVersion();
         }
-        return command.run(rest);
+        return command.run(rest, settings);
     }
     throw UsageError(i18n::Format(name.starts_with('-') ? i18n::Tr("cli", "unrecognized option %1")
                                                         : i18n::Tr("cli", "unknown command %1"),
@@ -294,7 +295,9 @@ void CheckStandardOutput() {
 int Run(int argc, char** argv) {
     i18n::UseLanguage(i18n::LanguageOfLocale());
     try {
-        const int status = Dispatch(std::vector<std::string>(argv + 1, argv + argc));
+        // The one place the command line reads how wide its runs go.
+        const Settings settings{.work = os::WorkOptionsFrom(std::getenv("VERZANO_WORKERS"))};
+        const int status = Dispatch(std::vector<std::string>(argv + 1, argv + argc), settings);
         CheckStandardOutput();
         return status;
     } catch (const UsageError& e) {

@@ -37,7 +37,7 @@ int ListRunsCommand(const std::string& folder) {
 
 }  // namespace
 
-int UndoCommand(const std::vector<std::string>& words) {
+int UndoCommand(const std::vector<std::string>& words, const Settings& settings) {
     // RUN is optional: one operand when a word other than an option is given.
     const bool named = std::any_of(words.begin(), words.end(), [](const std::string& w) {
         return !w.starts_with('-') || w == "-";
@@ -74,7 +74,7 @@ int UndoCommand(const std::vector<std::string>& words) {
             return kExitFailures;
         }
     }
-    const UndoResult result = UndoRun(folder, *run);
+    const UndoResult result = UndoRun(folder, *run, settings.work);
     std::printf("%s\n", UndoReport(*run, result).c_str());
     return result.Complete() && result.keptReplaced == 0 ? kExitOk : kExitFailures;
 }

@@ -1,7 +1,6 @@
 #include "components/SearchFile.h"
 
 #include "platform/classes/Palette.h"
-#include "platform/os/WorkerPool.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/FileAttributes.h"
 #include "platform/rtl/FileTime.h"
@@ -108,30 +107,28 @@ bool TSearchDir::Search() {
     const SearchingGuard guard{FSearching};
     FPendingDirs.clear();
     FEnteredDirs.clear();
-    FTimer = {};
-    const os::WorkerChoice choice = os::ConfiguredWorkers();
-    bool measuring = choice.measure;
-    bool wide = !choice.measure && choice.workers > 1;
+    // The first folders are listed one at a time, each timed while the width is being decided;
+    // slow ones (a share) make the rest of the walk go wide.
+    os::TreeWalk walk(FWork);
     bool Continue = true;
     try {
         ReportBase(base, attributes & rtl::faDirectory, Continue);
-        while (!FPendingDirs.empty() && !wide) {
+        while (!FPendingDirs.empty() && walk.Workers() == 1) {
             std::string folder = std::move(FPendingDirs.front());
             FPendingDirs.pop_front();
-            if (measuring) {
-                FTimer.Begin();
+            const bool timed = walk.Width().Measuring();
+            if (timed) {
+                walk.Width().Begin();
             }
             FReported = 0;
             ListFolder(std::move(folder), Continue);
-            if (measuring) {
+            if (timed) {
                 // Each sub-folder reported cost a look of its own.
-                FTimer.End(2 + FReported);
-                wide = FTimer.Slow();
-                measuring = !FTimer.Complete();
+                walk.Width().End(2 + FReported);
             }
         }
-        if (wide) {
-            WalkWide(choice.measure ? os::kShareWorkers : choice.workers, Continue);
+        if (!FPendingDirs.empty()) {
+            WalkWide(walk, Continue);
         }
     } catch (const rtl::EAbort&) {
         return false;
@@ -191,22 +188,25 @@ void TSearchDir::ListFolder(std::string folder, bool& Continue) {
     }
 }
 
-void TSearchDir::WalkWide(int workers, bool& Continue) {
-    os::WorkerPool pool(workers);
+void TSearchDir::WalkWide(os::TreeWalk& walk, bool& Continue) {
     std::vector<TReadAhead> listings;
     std::vector<std::string> paths;
+    std::vector<int> batch;
     while (!FPendingDirs.empty()) {
-        // The folders at the queue's front are read together; the folders they hold go to its
-        // back, so the walk reports in the same order as one read at a time.
+        // The folders at the queue's front are read together (their parents are all listed, so
+        // none waits for another); the folders they hold go to its back, so the walk reports in
+        // the same order as one read at a time, and every report on the walk's own thread.
         const std::size_t count =
-            std::min(FPendingDirs.size(), static_cast<std::size_t>(workers) * 8);
+            std::min(FPendingDirs.size(), static_cast<std::size_t>(walk.Workers()) * 8);
         listings.assign(count, {});
         paths.resize(count);
+        batch.resize(count);
         for (std::size_t i = 0; i < count; ++i) {
             paths[i] = FPendingDirs[i];
             AppendDelimiter(paths[i]);
+            batch[i] = static_cast<int>(i);
         }
-        pool.ForEach(count, [&](std::size_t i) {
+        walk.Walk(batch, {}, os::TreeWalk::Order::ParentsFirst, [&](int i) {
             TReadAhead& listing = listings[i];
             rtl::TFindData entry;
             const FindHandle handle(rtl::FindFirstFile(paths[i] + "*.*", entry, &listing.Error));

@@ -7,7 +7,7 @@
 
 #include "platform/classes/Component.h"
 #include "platform/classes/Event.h"
-#include "platform/os/WorkerPool.h"
+#include "platform/os/TreeWalk.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Find.h"
 
@@ -76,6 +76,10 @@ class TSearchDir : public classes::TComponent {
     void SetBaseDir(std::string value) { FBaseDir = std::move(value); }
     const TSearchDirEvent& OnFind() const { return FOnFind; }
     void SetOnFind(TSearchDirEvent value) { FOnFind = value; }
+    // How wide the walk may list folders where listing is slow (a share): os::TreeWalk decides.
+    // Not published: the program sets it from its own settings.
+    os::WorkOptions Work() const { return FWork; }
+    void SetWork(os::WorkOptions value) { FWork = value; }
 
     // One whole walk. False, with nothing reported, when `OnFind` is unassigned, `BaseDir` names
     // nothing, or a walk of this walker is under way (a handler calling it again); false also when
@@ -109,7 +113,7 @@ class TSearchDir : public classes::TComponent {
     void ReportSubDir(const std::string& name, const rtl::TFindData& entry, TSearchFileData& data,
                       bool& Continue);
     // The rest of the walk, the folders at the queue's front read `workers` at a time.
-    void WalkWide(int workers, bool& Continue);
+    void WalkWide(os::TreeWalk& walk, bool& Continue);
     void Enqueue(const std::string& folder, const rtl::TFindData* entry);
 
     std::string FBaseDir;
@@ -118,8 +122,8 @@ class TSearchDir : public classes::TComponent {
     bool FSearching = false;
     std::vector<std::string> FUnlistedDirs;
     QSet<rtl::TFileId> FEnteredDirs;  // entered or queued to be, in this walk
-    os::CallTimer FTimer;             // the first folders' listings: slow ones (a share) go wide
-    std::size_t FReported = 0;        // sub-folders the last listing reported
+    os::WorkOptions FWork;
+    std::size_t FReported = 0;  // sub-folders the last listing reported
 };
 
 // Reports the entries of `Directory` whose names match `SearchName` (every entry when empty; the
@@ -146,6 +150,9 @@ class TSearchFile : public classes::TComponent {
     void SetOnFind(TFindFileEvent value) { FOnFind = value; }
     const TFindDirEvent& OnFindDir() const { return FOnFindDir; }
     void SetOnFindDir(TFindDirEvent value) { FOnFindDir = value; }
+    // How wide the recursive walk may go (TSearchDir::SetWork).
+    os::WorkOptions Work() const { return FSearchDir->Work(); }
+    void SetWork(os::WorkOptions value) { FSearchDir->SetWork(value); }
 
     // One whole search. False, with nothing reported, when `OnFind` is unassigned or a search of
     // this finder is under way; false also when a handler stopped it. A folder that does not

@@ -1,6 +1,7 @@
 #include "engine/CheckLines.h"
 
 #include "engine/CreateFolders.h"
+#include "engine/FolderTree.h"
 #include "engine/LookAlikes.h"
 #include "engine/NameRules.h"
 #include "engine/ProbeAhead.h"
@@ -12,11 +13,11 @@
 #include <QByteArrayView>
 #include <QHash>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <deque>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 
 namespace verzano {
@@ -46,16 +47,16 @@ std::size_t qHash(const ChildRef& key, std::size_t seed) {
 // there it makes once.
 class Checker {
   public:
-    Checker(const std::string& destination, const FolderList& lines, Separators separators)
-        : separators_(separators),
+    Checker(const std::string& destination, const FolderTree& tree, os::WorkOptions work)
+        : tree_(tree),
           destination_(rtl::ExcludeTrailingBackslash(destination)),
           base_(destination_.empty() ? "/" : destination_),
-          ahead_(lines, base_, separators) {
-        // A list names about one new level a line: sized for that at once, the tables are never
+          ahead_(tree, base_, work),
+          levels_(static_cast<std::size_t>(tree.Count())),
+          refusedFirst_(static_cast<std::size_t>(tree.Count()), 0) {
+        // A list names about one new level a line: sized for that at once, the table is never
         // rehashed, each rehash visiting every node again.
-        const auto expected = static_cast<qsizetype>(lines.Count());
-        levels_.reserve(expected);
-        spellings_.reserve(expected);
+        spellings_.reserve(tree.Count());
         os::EntryProbe probe = os::ProbeEntry(destination_.empty() ? "/" : destination_);
         probe.mountRoot = false;  // every path of the list passes through the destination
         Place top;
@@ -63,8 +64,8 @@ class Checker {
         destinationPlace_ = &PlaceOf(probe, nullptr, {}, top);
     }
 
-    // `line` must stay where it is while the checker lives: the levels keep views of it.
-    CheckedLine Check(int lineNumber, std::string_view line);
+    // Line `index` of the list the tree was made of.
+    CheckedLine Check(int index, std::string_view line);
     long long FoldersToMake() const { return foldersToMake_; }
 
   private:
@@ -92,6 +93,7 @@ class Checker {
         bool throughLink = false;  // a level down to this one is a link
         Level* parent = nullptr;   // null for a level right beneath the destination
         const Spelling* spelling = nullptr;
+        bool met = false;
     };
 
     std::string Absolute(std::string_view relative) const {
@@ -99,7 +101,7 @@ class Checker {
     }
     // The first `n` levels of the line being checked.
     std::string_view Prefix(std::size_t n) const {
-        return std::string_view(relative_).substr(0, prefixEnds_[n]);
+        return n == 0 ? std::string_view() : tree_.Relative(chain_[n - 1]);
     }
     // The place a level lands: a folder there is known by its device and inode, anything else
     // by the place of its parent and its name. `fresh` is what a place not met before is like.
@@ -114,7 +116,7 @@ class Checker {
     // would make it or find it there, null when it refuses the line.
     Level* Walk(int lineNumber, CheckedLine& out);
     // The deepest level of the line met before, and how deep it is (0 and null when none).
-    std::pair<std::size_t, Level*> DeepestKnown() const;
+    std::pair<std::size_t, Level*> DeepestKnown();
     // The level `index` of the line beneath `parent`, not met before: looked at on disk now
     // unless a level above it is missing.
     Level& NewLevel(Level* parent, std::size_t index, int lineNumber, CheckedLine& out);
@@ -125,17 +127,13 @@ class Checker {
         out.reason = ReasonFor(out.error);
     }
 
-    Separators separators_;
+    const FolderTree& tree_;
     std::string destination_;
     os::ProbeBase base_;
     const ProbeAhead ahead_;
     int destinationCreatable_ = -1;
-    // Every level met, which all the levels above it passed.
-    std::deque<Level> levelStore_;
-    // By its path from the destination, a view of the list's text where the line is written as
-    // it is resolved, else of a copy in paths_.
-    QHash<QByteArrayView, Level*> levels_;
-    std::deque<std::string> paths_;
+    // Each folder of the tree as a level, met once all the levels above it passed.
+    std::vector<Level> levels_;
     std::deque<Place> placeStore_;
     bool aliases_ = false;  // a link to a folder, a mount or a case twin met: folders_ is kept
     QHash<std::pair<std::uint64_t, std::uint64_t>, Place*> folders_;  // by device and inode
@@ -143,19 +141,18 @@ class Checker {
     Place* destinationPlace_ = nullptr;
     std::deque<Spelling> spellingStore_;
     QHash<ChildRef, Spelling*> spellings_;  // beneath the parent's spelling
-    // Lines the run refuses reach no level of their own: their paths meet here instead. Few
-    // lines are refused.
-    std::unordered_map<std::string, int> refusedFirst_;
+    // Lines the run refuses reach no level of their own: their folders of the tree meet here
+    // instead, the first line of each.
+    std::vector<int> refusedFirst_;
     long long foldersToMake_ = 0;
-    // The line being checked: its levels (views of the list), the path they make with '/'
-    // between them, and where the path of its first n levels ends. Kept to spare each line
-    // allocations of its own.
+    // The line being checked: its folders of the tree from the top, their names, and the path
+    // they make with '/' between them (views of the tree). Kept to spare each line allocations
+    // of its own.
+    std::vector<int> chain_;
     std::vector<std::string_view> names_;
-    std::string relative_;
-    std::vector<std::size_t> prefixEnds_;
+    std::string_view relative_;
     std::string folded_;
     std::string probePath_;
-    std::string_view pathText_;  // where the new levels' keys see the line's path
 };
 
 Checker::Place& Checker::PlaceOf(const os::EntryProbe& probe, const Place* parent,
@@ -196,12 +193,12 @@ void Checker::IndexFolders() {
     }
 }
 
-std::pair<std::size_t, Checker::Level*> Checker::DeepestKnown() const {
+std::pair<std::size_t, Checker::Level*> Checker::DeepestKnown() {
     // A line's parent is most often the line of an earlier one: searched from the deepest level
     // up, a line finds it in one or two searches where a search per level took one per level.
-    for (std::size_t n = names_.size(); n > 0; --n) {
-        if (Level* level = levels_.value(QByteArrayView(Prefix(n)))) {
-            return {n, level};
+    for (std::size_t n = chain_.size(); n > 0; --n) {
+        if (Level& level = levels_[chain_[n - 1]]; level.met) {
+            return {n, &level};
         }
     }
     return {0, nullptr};
@@ -210,11 +207,8 @@ std::pair<std::size_t, Checker::Level*> Checker::DeepestKnown() const {
 Checker::Level& Checker::NewLevel(Level* parent, std::size_t index, int lineNumber,
                                   CheckedLine& out) {
     const std::string_view name = names_[index];
-    if (pathText_.empty()) {
-        pathText_ = paths_.emplace_back(relative_);
-    }
-    Level& level = levelStore_.emplace_back();
-    levels_.insert(QByteArrayView(pathText_.substr(0, prefixEnds_[index + 1])), &level);
+    Level& level = levels_[chain_[index]];
+    level.met = true;
     level.parent = parent;
     const std::string_view folded = CaseFolded(name, folded_);
     // Is it a second spelling of a level met before?
@@ -244,10 +238,9 @@ Checker::Level& Checker::NewLevel(Level* parent, std::size_t index, int lineNumb
     os::EntryProbe probe{os::EntryKind::Missing};
     // Beneath a missing level nothing can be there: only the others are looked at.
     if (!parent || parent->place->kind != Kind::Missing) {
-        const std::string_view path = Prefix(index + 1);
-        const os::EntryProbe* seen = ahead_.Find(path);
+        const os::EntryProbe* seen = ahead_.Find(chain_[index]);
         if (!seen) {
-            probePath_.assign(path);
+            probePath_.assign(Prefix(index + 1));
         }
         probe = seen ? *seen : base_.Probe(probePath_);
         switch (probe.kind) {
@@ -298,40 +291,46 @@ int Checker::Creatable(Level* level, std::string_view key) {
     return creatable;
 }
 
-CheckedLine Checker::Check(int lineNumber, std::string_view line) {
+CheckedLine Checker::Check(int index, std::string_view line) {
+    const int lineNumber = index + 1;
     CheckedLine out;
     out.lineNumber = lineNumber;
     out.line = line;
     out.status = LineStatus::Exists;
     // The same tests in the same order as the run.
-    if (line.find('\0') != std::string_view::npos) {
+    const int folder = tree_.FolderOf(index);
+    if (folder == FolderTree::kHoldsNul) {
         Refuse(out, EINVAL);
         return out;
     }
-    if (!ResolveLevels(line, separators_, names_)) {
+    if (folder == FolderTree::kClimbsOut) {
         out.status = LineStatus::Refused;
         out.reason = FailureReason::OutsideDestination;
         return out;
     }
-    relative_.clear();
-    prefixEnds_.assign(1, 0);
-    for (const std::string_view name : names_) {
-        if (!relative_.empty()) {
-            relative_ += rtl::PathDelim;
+    relative_ = tree_.Relative(folder);
+    chain_.clear();
+    names_.clear();
+    if (!relative_.empty()) {
+        for (int f = folder; f >= 0; f = tree_.Parent(f)) {
+            chain_.push_back(f);
         }
-        relative_.append(name);
-        prefixEnds_.push_back(relative_.size());
+        std::reverse(chain_.begin(), chain_.end());
+        std::size_t start = 0;
+        for (const int f : chain_) {
+            const std::size_t end = tree_.Relative(f).size();
+            names_.push_back(relative_.substr(start, end - start));
+            start = end + 1;
+        }
     }
     out.warnings = NameWarnings(names_);
-    // Most lines are written as the run resolves them: their new levels' keys see the list.
-    pathText_ = relative_ == line ? line : std::string_view();
     Level* const own = Walk(lineNumber, out);
     if (relative_.empty()) {
         return out;
     }
     // The same path met again. Lines of one path meet the same fate: those that get as far as
     // their own level note it there, the refused ones apart.
-    int& first = own ? own->place->firstLine : refusedFirst_[relative_];
+    int& first = own ? own->place->firstLine : refusedFirst_[folder];
     if (first == 0) {
         first = lineNumber;
     } else {
@@ -380,7 +379,8 @@ Checker::Level* Checker::Walk(int lineNumber, CheckedLine& out) {
         }
         const std::string_view existingKey = Prefix(onDisk);
         out.warnings |= lwThroughLink;
-        out.landsAt = os::RealPath(Absolute(existingKey)) + relative_.substr(existingKey.size());
+        out.landsAt =
+            os::RealPath(Absolute(existingKey)) + std::string(relative_.substr(existingKey.size()));
     }
     if (index == names.size()) {
         return last;  // Exists
@@ -416,17 +416,18 @@ Checker::Level* Checker::Walk(int lineNumber, CheckedLine& out) {
 }  // namespace
 
 CheckResult CheckLines(const FolderList& lines, const std::string& destination,
-                       ListEncoding listEncoding, Separators separators) {
+                       ListEncoding listEncoding, Separators separators, os::WorkOptions work) {
     CheckResult result;
     result.lines.reserve(static_cast<std::size_t>(lines.Count()));
     os::AdviseHugePages(result.lines.data(), result.lines.capacity() * sizeof(CheckedLine));
-    Checker checker(destination, lines, separators);
+    const FolderTree tree(lines, separators);
+    Checker checker(destination, tree, work);
     for (int i = 0; i < lines.Count(); ++i) {
         const std::string_view line = lines.Line(i);
         if (line.empty()) {
             continue;
         }
-        CheckedLine checked = checker.Check(i + 1, line);
+        CheckedLine checked = checker.Check(i, line);
         switch (checked.status) {
             case LineStatus::New:
                 ++result.totals.newLines;

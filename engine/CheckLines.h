@@ -5,6 +5,8 @@
 #include "engine/FolderList.h"
 #include "engine/ListCodec.h"
 
+#include "platform/os/Width.h"
+
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -61,10 +63,12 @@ struct CheckResult {
 // one trailing separator removed), in line order, as the run would meet them: a folder an
 // earlier line makes is there for the later ones. `listEncoding` is the encoding the list was
 // read in; `separators` as the run takes them. The result's lines are views of `lines`, which
-// must stay unchanged while the result is used.
+// must stay unchanged while the result is used. `work` says how wide its looks may go on a slow
+// file system (os::TreeWalk).
 CheckResult CheckLines(const FolderList& lines, const std::string& destination,
                        ListEncoding listEncoding = ListEncoding::Utf8,
-                       Separators separators = Separators::SlashAndBackslash);
+                       Separators separators = Separators::SlashAndBackslash,
+                       os::WorkOptions work = {});
 
 // Stable words for scripts.
 const char* StatusWord(LineStatus status);

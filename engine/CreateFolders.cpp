@@ -53,7 +53,7 @@ std::optional<std::string> ResolveLine(std::string_view line, Separators separat
 }
 
 CreationResult CreateFolders(const FolderList& lines, Host& host, const std::string& journalFolder,
-                             bool makeDestination, Separators separators) {
+                             bool makeDestination, Separators separators, os::WorkOptions work) {
     CreationResult result;
     const std::string chosen = host.BrowseForFolder(kCreateBrowseTitle);
     if (chosen.empty()) {
@@ -69,7 +69,7 @@ CreationResult CreateFolders(const FolderList& lines, Host& host, const std::str
     // Told from the workers of a wide run at once: the folder's identity is looked up by each
     // (a round trip on a share), what is told and written goes one at a time.
     std::mutex noting;
-    const rtl::MadeNote note = [&journal, &host, &noting](const std::string& folder) {
+    const os::MadeNote note = [&journal, &host, &noting](const std::string& folder) {
         const std::optional<std::string> entry = journal ? journal->Entry(folder) : std::nullopt;
         const std::lock_guard lock(noting);
         host.FolderMade(folder);
@@ -87,7 +87,8 @@ CreationResult CreateFolders(const FolderList& lines, Host& host, const std::str
 
     host.SetProgressPosition(0);
     host.SetProgressMax(lines.Count());
-    FolderMaker maker(result.destination, separators, note);
+    const FolderTree tree(lines, separators);
+    FolderMaker maker(tree, result.destination, note, work);
     for (int next = 0; next < lines.Count();) {
         const int done = maker.Step(lines, next, result.failures);
         if (done == next) {

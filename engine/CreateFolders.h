@@ -4,6 +4,8 @@
 #include "engine/FolderList.h"
 #include "engine/Host.h"
 
+#include "platform/os/Width.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,9 +50,11 @@ struct CreationResult {
 // there (RunJournal) so that the run can be taken back. The host may stop the run between lines;
 // a stopped run says how many lines it left and asks no closing question.
 // With `makeDestination`, the destination and its missing parents are made first, as part of the
-// run (and of its journal); when that fails, nothing is reported to the host.
+// run (and of its journal); when that fails, nothing is reported to the host. `work` says how
+// wide the run may go (os::TreeWalk).
 CreationResult CreateFolders(const FolderList& lines, Host& host,
                              const std::string& journalFolder = {}, bool makeDestination = false,
-                             Separators separators = Separators::SlashAndBackslash);
+                             Separators separators = Separators::SlashAndBackslash,
+                             os::WorkOptions work = {});
 
 }  // namespace verzano

@@ -1,10 +1,7 @@
 #include "engine/FolderMaker.h"
 
-#include "engine/CreateFolders.h"
-#include "engine/FolderLevels.h"
-
 #include <algorithm>
-#include <optional>
+#include <chrono>
 
 namespace verzano {
 
@@ -21,113 +18,81 @@ constexpr int kFirstBatch = 1024;
 constexpr int kMinBatch = 256;
 constexpr int kMaxBatch = 8192;
 
-// The system takes a path only up to its first NUL: the name is refused rather than cut short.
-bool HoldsNul(std::string_view line) {
-    return line.find('\0') != std::string_view::npos;
-}
-
-// Why a line is refused before any call, if it is.
-std::optional<FailureReason> Refusal(std::string_view line,
-                                     const std::optional<std::string>& relative) {
-    if (HoldsNul(line)) {
-        return FailureReason::InvalidName;
-    }
-    if (!relative) {
-        return FailureReason::OutsideDestination;
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
-FolderMaker::FolderMaker(std::string destination, Separators separators, rtl::MadeNote made)
-    : destination_(std::move(destination)),
-      separators_(separators),
+FolderMaker::FolderMaker(const FolderTree& tree, const std::string& destination, os::MadeNote made,
+                         os::WorkOptions options)
+    : tree_(tree),
+      destination_(destination),
       made_(std::move(made)),
-      choice_(os::ConfiguredWorkers()),
-      batchLines_(kFirstBatch) {
-    if (!choice_.measure && choice_.workers > 1) {
-        pool_ = std::make_unique<os::WorkerPool>(choice_.workers);
-    }
-}
+      walk_(options),
+      errors_(static_cast<std::size_t>(tree.Count()), 0),
+      taken_(static_cast<std::size_t>(tree.Count()), 0),
+      batchLines_(kFirstBatch) {}
 
-FolderMaker::~FolderMaker() = default;
+void FolderMaker::Make(int folder) {
+    thread_local std::string path;
+    tree_.Absolute(folder, destination_, path);
+    const int parent = tree_.Parent(folder);
+    // The destination "/" without its separator: the root is always there.
+    errors_[folder] =
+        path.empty() ? 0 : os::MakeFolderBeneath(path, parent >= 0 ? errors_[parent] : 0, made_);
+}
 
 int FolderMaker::Step(const FolderList& lines, int first, std::vector<LineFailure>& failures) {
     int line = first;
-    while (line < lines.Count() && lines.Line(line).empty()) {
+    while (line < tree_.Lines() && tree_.FolderOf(line) == FolderTree::kEmpty) {
         ++line;
     }
-    if (line == lines.Count()) {
+    if (line == tree_.Lines()) {
         return first;  // only empty lines are left: the run's progress ends at its last line
     }
-    return pool_ ? Batch(lines, line, failures) : OneLine(lines, line, failures);
-}
-
-int FolderMaker::OneLine(const FolderList& lines, int index, std::vector<LineFailure>& failures) {
-    const std::string_view line = lines.Line(index);
-    const std::optional<std::string> relative = ResolveLine(line, separators_);
-    if (const std::optional<FailureReason> refused = Refusal(line, relative)) {
-        failures.push_back({index + 1, std::string(line), *refused, {}});
-        return index + 1;
-    }
-    const bool timed = choice_.measure && !timer_.Complete();
-    if (timed) {
-        timer_.Begin();
-    }
-    std::error_code error;
-    if (!rtl::ForceDirectories(destination_ + rtl::PathDelim + *relative, &error, made_)) {
-        failures.push_back({index + 1, std::string(line), ReasonFor(error), error});
-    }
-    if (timed) {
-        timer_.End();
-        if (timer_.Slow()) {
-            pool_ = std::make_unique<os::WorkerPool>(os::kShareWorkers);
-        }
-    }
-    return index + 1;
-}
-
-int FolderMaker::Batch(const FolderList& lines, int first, std::vector<LineFailure>& failures) {
-    struct Pending {
-        int index;
-        int relative;  // into `relatives`; -1 when refused
-        FailureReason refused;
-    };
-    std::vector<Pending> pending;
-    std::vector<std::string> relatives;
-    int next = first;  // after the last non-empty line of the batch
-    for (int i = first; i < lines.Count() && static_cast<int>(pending.size()) < batchLines_; ++i) {
-        const std::string_view line = lines.Line(i);
-        if (line.empty()) {
+    const bool wide = walk_.Workers() > 1;
+    const int limit = wide ? batchLines_ : 1;
+    // The step's folders not made yet, each line's from the top. A folder is added to the tree
+    // by the first line that names it, and every earlier line's are made, so they come in the
+    // tree's order, parents first, as the walk wants them.
+    folders_.clear();
+    int next = line;  // after the last line of the step
+    for (int i = line, count = 0; i < tree_.Lines() && count < limit; ++i) {
+        const int folder = tree_.FolderOf(i);
+        if (folder == FolderTree::kEmpty) {
             continue;
         }
+        ++count;
         next = i + 1;
-        std::optional<std::string> relative = ResolveLine(line, separators_);
-        if (const std::optional<FailureReason> refused = Refusal(line, relative)) {
-            pending.push_back({i, -1, *refused});
-        } else {
-            pending.push_back({i, static_cast<int>(relatives.size()), {}});
-            relatives.push_back(std::move(*relative));
+        const std::size_t mark = folders_.size();
+        for (int f = folder; f >= 0 && !taken_[f]; f = tree_.Parent(f)) {
+            taken_[f] = 1;
+            folders_.push_back(f);
         }
+        std::reverse(folders_.begin() + static_cast<long>(mark), folders_.end());
     }
 
     const Clock::time_point start = Clock::now();
-    const std::vector<std::error_code> errors =
-        MakeFolderLevels(destination_, relatives, *pool_, made_);
-    const Clock::duration took = Clock::now() - start;
-    if (took < kBatchTime) {
-        batchLines_ = std::min(batchLines_ * 2, kMaxBatch);
-    } else if (took > 2 * kBatchTime) {
-        batchLines_ = std::max(batchLines_ / 2, kMinBatch);
+    walk_.Walk(folders_, tree_.Parents(), os::TreeWalk::Order::ParentsFirst,
+               [this](int folder) { Make(folder); });
+    if (wide) {
+        const Clock::duration took = Clock::now() - start;
+        if (took < kBatchTime) {
+            batchLines_ = std::min(batchLines_ * 2, kMaxBatch);
+        } else if (took > 2 * kBatchTime) {
+            batchLines_ = std::max(batchLines_ / 2, kMinBatch);
+        }
     }
 
-    for (const Pending& p : pending) {
-        const std::string_view line = lines.Line(p.index);
-        if (p.relative < 0) {
-            failures.push_back({p.index + 1, std::string(line), p.refused, {}});
-        } else if (const std::error_code& error = errors[p.relative]) {
-            failures.push_back({p.index + 1, std::string(line), ReasonFor(error), error});
+    for (int i = line; i < next; ++i) {
+        const int folder = tree_.FolderOf(i);
+        const auto fail = [&](FailureReason reason, std::error_code error) {
+            failures.push_back({i + 1, std::string(lines.Line(i)), reason, error});
+        };
+        if (folder == FolderTree::kHoldsNul) {
+            fail(FailureReason::InvalidName, {});
+        } else if (folder == FolderTree::kClimbsOut) {
+            fail(FailureReason::OutsideDestination, {});
+        } else if (folder >= 0 && errors_[folder] != 0) {
+            const std::error_code error(errors_[folder], std::generic_category());
+            fail(ReasonFor(error), error);
         }
     }
     return next;

@@ -1,28 +1,27 @@
 #pragma once
 
-#include "engine/CreateFolders.h"
 #include "engine/CreationFailures.h"
-#include "engine/FolderList.h"
-#include "platform/os/WorkerPool.h"
+#include "engine/FolderTree.h"
 
-#include "platform/rtl/Paths.h"
+#include "platform/os/Folders.h"
+#include "platform/os/TreeWalk.h"
 
-#include <chrono>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace verzano {
 
 // Makes the folders of a creation run's lines beneath the destination, a step at a time so that
-// the run can show progress and stop between steps. While the file system answers fast, a step
-// is one line, made as ForceDirectories makes it; once the first calls measured show it slow
-// (a file server, each call a round trip), a step is a batch of lines made level by level by a
-// pool of workers (MakeFolderLevels). Failures come out in line order either way.
+// the run can show progress and stop between steps: one line a step while the run goes one call
+// at a time, a batch of lines once it goes wide (os::TreeWalk decides). Each folder of the tree
+// is made once, after the folder above it, and fails as making its whole path would fail
+// (os::MakeFolderBeneath). Failures come out in line order either way.
 class FolderMaker {
   public:
-    FolderMaker(std::string destination, Separators separators, rtl::MadeNote made);
-    ~FolderMaker();
+    // `tree` must outlive the maker; `destination` has no trailing separator. `made` is
+    // told of each folder made, parents first, from the walk's threads, several at once.
+    FolderMaker(const FolderTree& tree, const std::string& destination, os::MadeNote made,
+                os::WorkOptions options);
 
     // Makes the lines from `first` on, up to the end of one step, and appends the lines that
     // failed to `failures`. Returns the index after the last line done, at least one non-empty
@@ -30,15 +29,15 @@ class FolderMaker {
     int Step(const FolderList& lines, int first, std::vector<LineFailure>& failures);
 
   private:
-    int OneLine(const FolderList& lines, int index, std::vector<LineFailure>& failures);
-    int Batch(const FolderList& lines, int first, std::vector<LineFailure>& failures);
+    void Make(int folder);
 
+    const FolderTree& tree_;
     std::string destination_;
-    Separators separators_;
-    rtl::MadeNote made_;
-    os::WorkerChoice choice_;
-    std::unique_ptr<os::WorkerPool> pool_;  // once the run goes wide
-    os::CallTimer timer_;
+    os::MadeNote made_;
+    os::TreeWalk walk_;
+    std::vector<int> errors_;   // each folder's, once its step is done
+    std::vector<char> taken_;   // each folder's: made in a step already
+    std::vector<int> folders_;  // the step's
     int batchLines_;
 };
 

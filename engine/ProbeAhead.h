@@ -1,50 +1,36 @@
 #pragma once
 
-#include "engine/CreateFolders.h"
-#include "engine/FolderList.h"
+#include "engine/FolderTree.h"
 
 #include "platform/os/PathProbe.h"
+#include "platform/os/Width.h"
 
-#include <functional>
-#include <string>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace verzano {
 
-// The check's looks at the levels of a list, taken ahead of it and many at once where the file
-// system is slow (a share: each look a round trip). It looks first at the top levels of a few
-// lines, one at a time; when those looks are slow, it looks at every level of every line, a level
-// at a time, each beneath a folder found at the level above (what the check itself would look
-// at). The check then reads what was found and looks itself only at what was not.
+// The check's looks at the folders of a list, taken ahead of it and many at once where the file
+// system is slow (a share: each look a round trip). It looks first at the tree's first folders
+// one at a time, timing the looks (os::TreeWalk decides the width); when those are slow, it looks
+// at every other folder of the tree many at once, each beneath a folder found above it (what the
+// check itself would look at). The check then reads what was found and looks itself only at
+// what was not. Where looks are fast it keeps nothing: the check looking again costs less than
+// finding them here.
 class ProbeAhead {
   public:
-    ProbeAhead(const FolderList& lines, const os::ProbeBase& base, Separators separators);
+    ProbeAhead(const FolderTree& tree, const os::ProbeBase& base, os::WorkOptions work);
 
-    // What stands at `relative` (a resolved line's levels, '/' between them), or null when it
-    // was not looked at.
-    const os::EntryProbe* Find(std::string_view relative) const;
+    // What stands at the tree's folder `folder`, or null when it was not looked at.
+    const os::EntryProbe* Find(int folder) const {
+        return looks_.empty() || !looks_[folder].taken ? nullptr : &looks_[folder].probe;
+    }
 
   private:
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const {
-            return std::hash<std::string_view>{}(text);
-        }
-    };
     struct Look {
-        const std::string* key = nullptr;  // in index_, whose keys stay where they are
-        int parent = -1;
         os::EntryProbe probe{os::EntryKind::Missing};
         bool taken = false;
     };
 
-    bool Slow(const FolderList& lines, const os::ProbeBase& base, Separators separators);
-    void LookAtAll(const FolderList& lines, const os::ProbeBase& base, Separators separators,
-                   int workers);
-
-    std::unordered_map<std::string, int, Hash, std::equal_to<>> index_;
     std::vector<Look> looks_;
 };
 

@@ -1,12 +1,13 @@
 #include "engine/UndoRun.h"
 
 #include "i18n/Messages.h"
-#include "platform/os/WorkerPool.h"
+#include "platform/os/Folders.h"
+#include "platform/os/TreeWalk.h"
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
-#include <map>
+#include <string_view>
+#include <unordered_map>
 
 namespace verzano {
 
@@ -25,48 +26,35 @@ bool DestinationLost(const RunRecord& run) {
 }
 
 // Removes the folders, each after those made beneath it, and tells what became of each; the
-// errors of those the system refused go to `result`. While removals are fast they go one by one
-// from the journal's end (it lists every folder before the folders made beneath it); once the
-// first ones measured show the file system slow, the rest go a level at a time, the deepest
-// first, by a pool. A path's depth is not always its folder's (a line through a link to a deeper
-// folder), so a folder kept as not empty is tried once more when all the others are done.
+// errors of those the system refused go to `result`. The journal lists every folder before the
+// folders made beneath it, so one at a time they go from its end; a wide walk takes a folder as
+// soon as the folders beneath its path are done. A path's folder is not always beneath its
+// parent's path (a line through a link to a deeper folder), so after a wide walk a folder kept
+// as not empty is tried once more when all the others are done.
 std::vector<os::RemoveOutcome> RemoveDeepestFirst(const std::vector<MadeFolder>& folders,
-                                                  UndoResult& result) {
+                                                  os::WorkOptions work, UndoResult& result) {
     std::vector<os::RemoveOutcome> outcomes(folders.size(), os::RemoveOutcome::Removed);
     std::vector<std::error_code> errors(folders.size());
-    const auto remove = [&](std::size_t i) {
+    const auto remove = [&](int i) {
         outcomes[i] = os::RemoveFolderIfSame(folders[i].path, folders[i].id, &errors[i]);
     };
-    const os::WorkerChoice choice = os::ConfiguredWorkers();
-    int workers = choice.measure ? 1 : choice.workers;
-    std::size_t left = folders.size();  // those before it are still to go
-    os::CallTimer timer;
-    while (left > 0 && workers == 1) {
-        const bool timed = choice.measure && !timer.Complete();
-        if (timed) {
-            timer.Begin();
-        }
-        remove(--left);
-        if (timed) {
-            timer.End();
-            workers = timer.Slow() ? os::kShareWorkers : 1;
-        }
+    // Each folder's parent: the latest folder before it in the journal at its path's folder.
+    std::vector<int> parents(folders.size(), -1);
+    std::vector<int> all(folders.size());
+    std::unordered_map<std::string_view, int> latest;
+    latest.reserve(folders.size());
+    for (std::size_t i = 0; i < folders.size(); ++i) {
+        const auto found = latest.find(os::SplitPath(folders[i].path).folder);
+        parents[i] = found != latest.end() ? found->second : -1;
+        latest[folders[i].path] = static_cast<int>(i);
+        all[i] = static_cast<int>(i);
     }
-    if (left > 0) {
-        std::map<std::size_t, std::vector<std::size_t>, std::greater<>> levels;
-        for (std::size_t i = 0; i < left; ++i) {
-            levels[static_cast<std::size_t>(
-                       std::count(folders[i].path.begin(), folders[i].path.end(), '/'))]
-                .push_back(i);
-        }
-        os::WorkerPool pool(workers);
-        for (const auto& entry : levels) {
-            const std::vector<std::size_t>& level = entry.second;
-            pool.ForEach(level.size(), [&](std::size_t k) { remove(level[k]); });
-        }
-        for (std::size_t i = left; i-- > 0;) {
+    os::TreeWalk walk(work);
+    walk.Walk(all, parents, os::TreeWalk::Order::DeepestFirst, remove);
+    if (walk.Workers() > 1) {
+        for (std::size_t i = folders.size(); i-- > 0;) {
             if (outcomes[i] == os::RemoveOutcome::NotEmpty) {
-                remove(i);
+                remove(static_cast<int>(i));
             }
         }
     }
@@ -80,13 +68,13 @@ std::vector<os::RemoveOutcome> RemoveDeepestFirst(const std::vector<MadeFolder>&
 
 }  // namespace
 
-UndoResult UndoRun(const std::string& folder, const RunRecord& run) {
+UndoResult UndoRun(const std::string& folder, const RunRecord& run, os::WorkOptions work) {
     UndoResult result;
     if (DestinationLost(run)) {
         result.destinationLost = true;
         return result;
     }
-    const std::vector<os::RemoveOutcome> outcomes = RemoveDeepestFirst(run.folders, result);
+    const std::vector<os::RemoveOutcome> outcomes = RemoveDeepestFirst(run.folders, work, result);
     for (std::size_t i = 0; i < outcomes.size(); ++i) {
         switch (outcomes[i]) {
             case os::RemoveOutcome::Removed:

@@ -2,6 +2,8 @@
 
 #include "engine/RunJournal.h"
 
+#include "platform/os/Width.h"
+
 #include <string>
 #include <system_error>
 #include <utility>
@@ -30,7 +32,8 @@ struct UndoResult {
 // made that is surely still that same folder and empty, and leaves everything else. The run is
 // marked as taken back only when nothing of it is left, so that a plain undo offers it again
 // after the user emptied what was kept.
-UndoResult UndoRun(const std::string& folder, const RunRecord& run);
+// `work` says how wide the removals may go (os::TreeWalk).
+UndoResult UndoRun(const std::string& folder, const RunRecord& run, os::WorkOptions work = {});
 
 // The run to take back when none is named: the newest one not taken back yet that made folders.
 std::optional<RunRecord> LastRunToUndo(const std::string& folder);

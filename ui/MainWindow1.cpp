@@ -120,6 +120,11 @@ TMainForm1::TMainForm1(Dialogs& dialogs, const QStringList& arguments, QWidget* 
 
 TMainForm1::~TMainForm1() = default;
 
+void TMainForm1::SetWork(os::WorkOptions work) {
+    work_ = work;
+    SearchDir1->SetWork(work);
+}
+
 void TMainForm1::BuildClientArea() {
     auto* client = new QWidget(this);
     auto* layout = new QVBoxLayout(client);

@@ -176,6 +176,9 @@ class TMainForm1 : public QMainWindow {
 
     // The encoding and line breaks the document is saved with.
     const ListFormat& DocumentFormat() const { return documentFormat_; }
+    // How wide the window's runs over many folders go (create, check, undo, collect), set once
+    // by the program from its settings.
+    void SetWork(os::WorkOptions work);
 
   protected:
     bool event(QEvent* event) override;
@@ -226,6 +229,7 @@ class TMainForm1 : public QMainWindow {
     SortedList listBoxItems_;
     SortedListModel* listBoxModel_;
     ListFormat documentFormat_;
+    os::WorkOptions work_;
 };
 
 }  // namespace verzano::ui

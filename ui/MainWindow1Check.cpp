@@ -38,7 +38,9 @@ void TMainForm1::RunCreation(Host& host) {
         RunGuard*& guard;
         ~Done() { guard = nullptr; }
     } done{runGuard_};
-    RunOnWorker(host, guard, [&](Host& worker) { CreateFolders(lines, worker, journal); });
+    RunOnWorker(host, guard, [&](Host& worker) {
+        CreateFolders(lines, worker, journal, false, Separators::SlashAndBackslash, work_);
+    });
 }
 
 // While a run goes, no widget of the window has the focus: its keys come here.
@@ -55,7 +57,8 @@ void TMainForm1::Check1Click() {
     if (destination.empty()) {
         return;
     }
-    const CheckResult result = CheckLines(Memo1->Lines(), destination, documentFormat_.encoding);
+    const CheckResult result = CheckLines(Memo1->Lines(), destination, documentFormat_.encoding,
+                                          Separators::SlashAndBackslash, work_);
     CheckDialog dialog(result, destination, this);
     switch (dialog.exec()) {
         case CheckDialog::JumpToLine:
@@ -92,7 +95,7 @@ void TMainForm1::UndoRun1Click() {
     if (dialogs_.Confirm(question, false) != Answer::Yes) {
         return;
     }
-    dialogs_.ShowMessage(UndoReport(*run, UndoRun(folder, *run)));
+    dialogs_.ShowMessage(UndoReport(*run, UndoRun(folder, *run, work_)));
 }
 
 }  // namespace verzano::ui

@@ -8,6 +8,9 @@
 
 #include "i18n/Messages.h"
 
+#include "platform/os/Width.h"
+
+#include <cstdlib>
 #include <optional>
 
 int main(int argc, char** argv) {
@@ -27,6 +30,8 @@ int main(int argc, char** argv) {
         arguments.removeFirst();
         verzano::ui::TMainForm1 MainForm1(dialogs, arguments);
         dialogs.SetWindow(&MainForm1);
+        // The one place the window reads how wide its runs go.
+        MainForm1.SetWork(os::WorkOptionsFrom(std::getenv("VERZANO_WORKERS")));
         MainForm1.show();
         verzano::ui::ArmStartupProbe(MainForm1);
         status = QApplication::exec();

@@ -1,6 +1,7 @@
 #include "platform/os/SyncedFile.h"
 
 #include "platform/os/ErrorCode.h"
+#include "platform/os/Folders.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -24,10 +25,7 @@ constexpr std::size_t kStep = std::size_t{64} << 10;
 constexpr std::size_t kWindow = 16 * kStep;
 
 bool SyncFolderOf(const std::string& path) {
-    const auto cut = path.find_last_of('/');
-    const std::string folder = cut == std::string::npos ? "."
-                               : cut == 0               ? "/"
-                                                        : path.substr(0, cut);
+    const std::string folder(SplitPath(path).folder);
     const FileHandle fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     return fd && ::fsync(fd.Get()) == 0;
 }
@@ -146,18 +144,8 @@ bool SyncedFile::Close(std::error_code* error) {
 }
 
 bool MakePrivateFolder(const std::string& path, std::error_code* error) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) {
-        return S_ISDIR(st.st_mode) || Fail(error, ENOTDIR);
-    }
-    const auto cut = path.find_last_of('/');
-    if (cut != std::string::npos && cut > 0 && !MakePrivateFolder(path.substr(0, cut), error)) {
-        return false;
-    }
-    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
-        return Fail(error, errno);
-    }
-    return true;
+    const int err = MakeFolders(path, {}, 0700);
+    return err == 0 || Fail(error, err);
 }
 
 }  // namespace os

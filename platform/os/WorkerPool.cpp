@@ -1,12 +1,5 @@
 #include "platform/os/WorkerPool.h"
 
-#include <sys/resource.h>
-
-#include <algorithm>
-#include <charconv>
-#include <cstdlib>
-#include <string_view>
-
 namespace os {
 
 WorkerPool::WorkerPool(int workers) {
@@ -79,50 +72,6 @@ void WorkerPool::ForEach(std::size_t count, const std::function<void(std::size_t
     // A worker that took its copy of the job keeps it until it is no longer active.
     done_.wait(lock, [&] { return finished_ == count_ && active_ == 0; });
     job_ = nullptr;
-}
-
-namespace {
-
-long VoluntarySwitches() {
-    struct rusage usage {};
-    ::getrusage(RUSAGE_THREAD, &usage);
-    return usage.ru_nvcsw;
-}
-
-}  // namespace
-
-void CallTimer::Begin() {
-    switches_ = VoluntarySwitches();
-    start_ = std::chrono::steady_clock::now();
-}
-
-void CallTimer::End(std::size_t calls) {
-    times_.push_back((std::chrono::steady_clock::now() - start_) /
-                     static_cast<long>(std::max<std::size_t>(calls, 1)));
-    waited_ += VoluntarySwitches() > switches_ ? 1 : 0;
-}
-
-bool CallTimer::Slow() {
-    if (!Complete()) {
-        return false;
-    }
-    const auto middle = times_.begin() + static_cast<long>(times_.size() / 2);
-    std::nth_element(times_.begin(), middle, times_.end());
-    return *middle >= kSlowCall && waited_ * 2 > times_.size();
-}
-
-WorkerChoice ConfiguredWorkers() {
-    const char* text = std::getenv("VERZANO_WORKERS");
-    if (!text || !*text) {
-        return {};
-    }
-    const std::string_view value(text);
-    int workers = 0;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), workers);
-    if (error != std::errc() || end != value.data() + value.size() || workers < 1) {
-        return {};
-    }
-    return {.workers = std::min(workers, 256), .measure = false};
 }
 
 }  // namespace os

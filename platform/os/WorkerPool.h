@@ -1,7 +1,6 @@
 #pragma once
 
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -44,42 +43,6 @@ class WorkerPool {
     int active_ = 0;
     std::uint64_t generation_ = 0;
     std::vector<std::jthread> threads_;
-};
-
-// How many calls a run keeps in flight, from VERZANO_WORKERS: unset or empty, the run measures
-// its first calls and goes wide only when they are slow; 1, one call at a time; N, N at once
-// from the start. A value that is no number counts as unset.
-struct WorkerChoice {
-    int workers = 0;
-    bool measure = true;
-};
-WorkerChoice ConfiguredWorkers();
-
-// The width used where calls turned out slow, and what counts as slow: a local disk answers a
-// folder call in tens of microseconds, a file server on a LAN in a millisecond or more.
-inline constexpr int kShareWorkers = 32;
-inline constexpr std::chrono::microseconds kSlowCall{250};
-// The first calls a run times before it decides, by their median, so that the odd slow one (a
-// sync, a busy disk) does not decide alone; on a share each costs a round trip one at a time.
-inline constexpr std::size_t kTimedCalls = 9;
-
-// Times the first calls of a run and tells whether they are slow: a median of kSlowCall or more,
-// and spent waiting (for a server or a disk), which a call shows by giving up the processor of
-// its own accord. A call that was only held up by other programs on a busy machine did not, and
-// more calls in flight would not make it faster.
-class CallTimer {
-  public:
-    // Around one timed step of `calls` calls; no more steps are timed once Complete().
-    void Begin();
-    void End(std::size_t calls = 1);
-    bool Complete() const { return times_.size() >= kTimedCalls; }
-    bool Slow();
-
-  private:
-    std::vector<std::chrono::steady_clock::duration> times_;
-    std::size_t waited_ = 0;  // steps that gave up the processor
-    std::chrono::steady_clock::time_point start_;
-    long switches_ = 0;
 };
 
 }  // namespace os

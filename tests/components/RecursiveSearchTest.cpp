@@ -2,6 +2,7 @@
 #include "tests/components/SearchRecorder.h"
 #include "tests/support/Process.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/Work.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,7 @@ struct FileReports {
 
 Names Found(const std::string& base, const std::string& mask, bool asking) {
     components::TSearchFile finder(nullptr);
+    finder.SetWork(verzano::test::Work());
     FileReports reports;
     finder.SetDirectory(base);
     finder.SetSearchName(mask);
@@ -198,6 +200,7 @@ TEST(RecursiveSearch, HandlersErrorLeavesNoFolderOpen) {
     for (const char* at : {"/S", "/b.txt", "/c.txt"}) {
         for (const bool asking : {false, true}) {
             components::TSearchFile finder(nullptr);
+            finder.SetWork(verzano::test::Work());
             Thrower thrower{at};
             finder.SetDirectory(dir / "T");
             finder.SetSearchName("*.txt");

@@ -3,6 +3,7 @@
 #include "tests/components/SearchRecorder.h"
 #include "tests/support/Process.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/Work.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,7 @@ struct FolderTree {
 std::vector<std::string> Walk(const std::string& base, DirRecorder& recorder,
                               bool* result = nullptr) {
     TSearchDir walker(nullptr);
+    walker.SetWork(verzano::test::Work());
     walker.SetBaseDir(base);
     recorder.Bind(walker);
     const bool ran = walker.Search();
@@ -104,6 +106,7 @@ TEST(SearchDir, IgnoreSubDirDoesNotCarryOver) {
     FolderTree t;
     // Every report after the ignored one comes with IgnoreSubDir false again.
     TSearchDir walker(nullptr);
+    walker.SetWork(verzano::test::Work());
     walker.SetBaseDir(t.base);
     struct Checker {
         std::vector<bool> seen;
@@ -121,6 +124,7 @@ TEST(SearchDir, IgnoreSubDirDoesNotCarryOver) {
 TEST(SearchDir, SearchIsGuardedAgainstReentranceAndResetsAfterErrors) {
     FolderTree t;
     TSearchDir walker(nullptr);
+    walker.SetWork(verzano::test::Work());
     walker.SetBaseDir(t.base);
     DirRecorder recorder;
     recorder.Bind(walker);
@@ -162,6 +166,7 @@ TEST(SearchDir, NothingIsReportedWithoutBaseOrHandler) {
         EXPECT_FALSE(result) << base;
     }
     TSearchDir walker(nullptr);
+    walker.SetWork(verzano::test::Work());
     walker.SetBaseDir(t.base);
     EXPECT_FALSE(walker.Search());
 }
@@ -241,6 +246,7 @@ TEST(SearchDir, HiddenFoldersAreReportedAndEntered) {
 // What goes wrong when `base` (holding locked/below and open/below) is walked; run as nobody.
 std::string WalkPastLockedFolder(const std::string& base) {
     TSearchDir walker(nullptr);
+    walker.SetWork(verzano::test::Work());
     walker.SetBaseDir(base);
     DirRecorder recorder;
     recorder.Bind(walker);

@@ -3,6 +3,7 @@
 #include "tests/support/Process.h"
 #include "tests/support/ScriptedHost.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/Work.h"
 
 #include <gtest/gtest.h>
 
@@ -79,7 +80,8 @@ TEST(CheckLines, ClassifiesEachLineAsTheRunWouldAndWarns) {
     TempDir dir;
     const std::string dest = MakeDestination(dir);
     const std::string before = dir.Tree();
-    const CheckResult result = CheckLines(FolderList(kTableList), dest + "/");
+    const CheckResult result = CheckLines(FolderList(kTableList), dest + "/", ListEncoding::Utf8,
+                                          Separators::SlashAndBackslash, test::Work());
 
     const struct {
         int line;
@@ -173,9 +175,11 @@ class WatchingHost : public ScriptedHost {
 // Compares a check with a real run of the same list into the same destination, line by line;
 // returns the differences, one a line.
 std::string CompareWithRun(const std::string& dest, const FolderList& lines) {
-    const CheckResult check = CheckLines(lines, dest);
+    const CheckResult check =
+        CheckLines(lines, dest, ListEncoding::Utf8, Separators::SlashAndBackslash, test::Work());
     WatchingHost host(dest, lines);
-    const CreationResult run = CreateFolders(lines, host);
+    const CreationResult run =
+        CreateFolders(lines, host, {}, false, Separators::SlashAndBackslash, test::Work());
     std::map<int, FailureReason> failed;
     for (const LineFailure& f : run.failures) {
         failed[f.lineNumber] = f.reason;
@@ -221,7 +225,9 @@ TEST(CheckLines, PredictsARealRunLineByLine) {
     TempDir dir;
     const std::string dest = MakeDestination(dir);
     const FolderList lines(kTableList);
-    const long long predicted = CheckLines(lines, dest).totals.foldersToMake;
+    const long long predicted =
+        CheckLines(lines, dest, ListEncoding::Utf8, Separators::SlashAndBackslash, test::Work())
+            .totals.foldersToMake;
     const long long before = CountFolders(dest);
     EXPECT_EQ(CompareWithRun(dest, lines), "");
     EXPECT_EQ(CountFolders(dest) - before, predicted);
@@ -233,7 +239,8 @@ TEST(CheckLines, PredictsTheRunsFailuresAndTheFoldersItMakes) {
     TempDir dir;
     const std::string dest = MakeDestination(dir);
     const FolderList lines(kTableList);
-    const CheckResult check = CheckLines(lines, dest);
+    const CheckResult check =
+        CheckLines(lines, dest, ListEncoding::Utf8, Separators::SlashAndBackslash, test::Work());
     std::vector<std::pair<int, FailureReason>> predicted;
     for (const CheckedLine& c : check.lines) {
         if (c.status == LineStatus::Refused) {
@@ -245,7 +252,9 @@ TEST(CheckLines, PredictsTheRunsFailuresAndTheFoldersItMakes) {
     host.folders = {dest};
     host.answers = {Answer::No};
     std::vector<std::pair<int, FailureReason>> failed;
-    for (const LineFailure& f : CreateFolders(lines, host).failures) {
+    for (const LineFailure& f :
+         CreateFolders(lines, host, {}, false, Separators::SlashAndBackslash, test::Work())
+             .failures) {
         failed.emplace_back(f.lineNumber, f.reason);
     }
     EXPECT_EQ(failed, predicted);
@@ -267,7 +276,8 @@ TEST(CheckLines, AFolderMountedTwiceIsOnePlace) {
         ~Unmount() { ::umount2(path.c_str(), MNT_DETACH); }
     } unmount{dir / "dest/m"};
     const FolderList lines("a/x\nm/x\nm/new\na/new\n");
-    const CheckResult check = CheckLines(lines, dest);
+    const CheckResult check =
+        CheckLines(lines, dest, ListEncoding::Utf8, Separators::SlashAndBackslash, test::Work());
     std::string words;
     for (const CheckedLine& c : check.lines) {
         words += StatusWord(c.status) + " "s + WarningWords(c) + "\n";
@@ -278,7 +288,8 @@ TEST(CheckLines, AFolderMountedTwiceIsOnePlace) {
     ScriptedHost host;
     host.folders = {dest};
     host.answers = {Answer::No};
-    EXPECT_TRUE(CreateFolders(lines, host).failures.empty());
+    EXPECT_TRUE(CreateFolders(lines, host, {}, false, Separators::SlashAndBackslash, test::Work())
+                    .failures.empty());
     EXPECT_TRUE(fs::is_directory(dir.Path() / "dest/a/new"));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path() / "dest/a"), {}), 2);
 }
@@ -293,7 +304,8 @@ TEST(CheckLines, NoAccessIsPredictedWithoutRootsPrivilege) {
     const FolderList lines(
         "locked/below\nopen/below\nopen/new\nnew\nfree/new/deeper\nfree/new\nopen/below/x\n");
     const int status = RunUnprivileged([&] {
-        const CheckResult check = CheckLines(lines, t);
+        const CheckResult check =
+            CheckLines(lines, t, ListEncoding::Utf8, Separators::SlashAndBackslash, test::Work());
         const std::string words = [&] {
             std::string w;
             for (const CheckedLine& c : check.lines) {

@@ -6,6 +6,7 @@
 #include "tests/support/Process.h"
 #include "tests/support/ScriptedHost.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/Work.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,8 @@ struct Window {
     components::TSearchDir searchDir{nullptr};
     ScriptedHost host;
     bool complete = false;
+
+    Window() { searchDir.SetWork(verzano::test::Work()); }
 
     Lines Collect(const std::string& folder, const verzano::CollectOptions& options = {}) {
         host.folders.push_back(folder);

@@ -3,6 +3,7 @@
 #include "tests/support/Process.h"
 #include "tests/support/ScriptedHost.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/Work.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,8 @@ TEST(CreateFolders, ProgressFollowsTheNonEmptyLinesAndTheQuestionEndsTheRun) {
     ScriptedHost host;
     host.folders = {dir.Path().string()};
     host.answers = {Answer::No};
-    const CreationResult result = CreateFolders(FolderList("A\n\nB\n\n"), host);
+    const CreationResult result = CreateFolders(FolderList("A\n\nB\n\n"), host, {}, false,
+                                                Separators::SlashAndBackslash, test::Work());
 
     EXPECT_TRUE(result.ran);
     EXPECT_EQ(host.browseTitles, std::vector<std::string>{"作成先フォルダの選択"});
@@ -84,7 +86,8 @@ TEST(CreateFolders, MakesEveryLevelWithEitherSeparatorAndKeepsBlanks) {
     host.answers = {Answer::Yes};
     const FolderList lines(
         "A\\B\\C\r\nX/Y/Z\r\n  空白  \r\nexists\r\nexists\r\n/lead\r\n日本語\\フォルダ\r\n");
-    const CreationResult result = CreateFolders(lines, host);
+    const CreationResult result =
+        CreateFolders(lines, host, {}, false, Separators::SlashAndBackslash, test::Work());
 
     EXPECT_TRUE(result.failures.empty());
     EXPECT_EQ(dir.Tree(),
@@ -96,7 +99,8 @@ TEST(CreateFolders, MakesEveryLevelWithEitherSeparatorAndKeepsBlanks) {
 TEST(CreateFolders, CancelledBrowserTouchesNothing) {
     ScriptedHost host;
     host.folders = {""};
-    const CreationResult result = CreateFolders(FolderList("A\nB"), host);
+    const CreationResult result = CreateFolders(FolderList("A\nB"), host, {}, false,
+                                                Separators::SlashAndBackslash, test::Work());
     EXPECT_FALSE(result.ran);
     EXPECT_TRUE(host.positions.empty());
     EXPECT_TRUE(host.maxima.empty());
@@ -108,7 +112,8 @@ TEST(CreateFolders, EmptyLinesOnlyStillAskAndOpenTheDestination) {
     ScriptedHost host;
     host.folders = {dir.Path().string()};
     host.answers = {Answer::Yes};
-    CreateFolders(FolderList("\n\n\n"), host);
+    CreateFolders(FolderList("\n\n\n"), host, {}, false, Separators::SlashAndBackslash,
+                  test::Work());
     EXPECT_EQ(host.positions, (std::vector<int>{0, 0}));
     EXPECT_EQ(host.maxima, std::vector<int>{3});
     EXPECT_EQ(host.openedFolders, std::vector<std::string>{dir.Path().string()});
@@ -120,7 +125,8 @@ TEST(CreateFolders, RootDestinationJoinsWithOneSeparatorAndOpensTheRoot) {
     ScriptedHost host;
     host.folders = {"/"};
     host.answers = {Answer::Yes};
-    const CreationResult result = CreateFolders(FolderList("tmp"), host);
+    const CreationResult result = CreateFolders(FolderList("tmp"), host, {}, false,
+                                                Separators::SlashAndBackslash, test::Work());
     EXPECT_EQ(result.destination, "");
     EXPECT_TRUE(result.failures.empty());
     EXPECT_EQ(host.openedFolders, std::vector<std::string>{"/"});
@@ -136,7 +142,8 @@ TEST(CreateFolders, FailedLinesAreReportedBeforeTheQuestionAndTheRunGoesOn) {
     // The system would take the NUL line only up to the NUL and make "nul".
     const FolderList lines("ok1\n../escape\nfile\nfile/below\n" + std::string(300, 'n') +
                            "\nA/../../B\nnul\0after\nok2\n"s);
-    const CreationResult result = CreateFolders(lines, host);
+    const CreationResult result =
+        CreateFolders(lines, host, {}, false, Separators::SlashAndBackslash, test::Work());
 
     EXPECT_EQ(dir.Tree(), "ok1\nok2\n");
     ASSERT_EQ(result.failures.size(), 6u);
@@ -190,7 +197,7 @@ TEST(CreateFolders, ReportListsTheFirstTenFailures) {
     for (int i = 0; i < 13; ++i) {
         text += "../x" + std::to_string(i) + "\n";
     }
-    CreateFolders(FolderList(text), host);
+    CreateFolders(FolderList(text), host, {}, false, Separators::SlashAndBackslash, test::Work());
     ASSERT_EQ(host.messages.size(), 1u);
     const std::string& report = host.messages[0];
     EXPECT_NE(report.find("13 件あります"), std::string::npos);
@@ -209,7 +216,8 @@ TEST(CreateFolders, NoAccessIsReportedAsSuch) {
         ScriptedHost host;
         host.folders = {locked};
         host.answers = {Answer::No};
-        const CreationResult result = CreateFolders(FolderList("sub/deeper"), host);
+        const CreationResult result = CreateFolders(FolderList("sub/deeper"), host, {}, false,
+                                                    Separators::SlashAndBackslash, test::Work());
         const bool ok = result.failures.size() == 1 &&
                         result.failures[0].reason == FailureReason::NoAccess &&
                         host.messages.size() == 1 &&

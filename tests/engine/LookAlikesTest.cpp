@@ -3,6 +3,7 @@
 #include "engine/LookAlikes.h"
 #include "i18n/Messages.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/Work.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,8 @@ TEST(LookAlikes, TheCheckWarnsOfCharactersThatLookLikeOthers) {
         {"a<b\u00A5\n", ListEncoding::Utf8, {"windows-name,yen-sign"}, 1},
     };
     for (const Case& c : cases) {
-        const CheckResult result = CheckLines(FolderList(c.list), dir.Path().string(), c.encoding);
+        const CheckResult result = CheckLines(FolderList(c.list), dir.Path().string(), c.encoding,
+                                              Separators::SlashAndBackslash, test::Work());
         std::vector<std::string> words;
         for (const CheckedLine& line : result.lines) {
             words.push_back(WarningWords(line));
@@ -52,7 +54,9 @@ TEST(LookAlikes, TheCheckWarnsOfCharactersThatLookLikeOthers) {
 
 TEST(LookAlikes, TheWarningsAreToldInTheLanguageInUse) {
     TempDir dir;
-    const CheckResult result = CheckLines(FolderList("\u00A5〜\n"), dir.Path().string());
+    const CheckResult result =
+        CheckLines(FolderList("\u00A5〜\n"), dir.Path().string(), ListEncoding::Utf8,
+                   Separators::SlashAndBackslash, test::Work());
     ASSERT_EQ(result.lines.size(), 1u);
     const i18n::Language before = i18n::CurrentLanguage();
     i18n::UseLanguage(i18n::Language::Japanese);

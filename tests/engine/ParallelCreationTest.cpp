@@ -2,7 +2,6 @@
 // time gives, on a local folder and on a share (a FUSE mount that answers slowly and folds case).
 #include "engine/CreateFolders.h"
 #include "engine/RunJournal.h"
-#include "tests/support/ScopedWorkers.h"
 #include "tests/support/ScriptedHost.h"
 #include "tests/support/SlowShareMount.h"
 #include "tests/support/TempDir.h"
@@ -20,7 +19,6 @@
 #include <set>
 
 using namespace verzano;
-using verzano::test::ScopedWorkers;
 using verzano::test::ScriptedHost;
 using verzano::test::SlowShareMount;
 using verzano::test::TempDir;
@@ -75,11 +73,11 @@ class ParallelCreation : public testing::TestWithParam<Place> {
         return path;
     }
 
-    CreationResult Run(const FolderList& lines, const std::string& destination,
-                       const std::string& workers, ScriptedHost& host) {
-        const ScopedWorkers scoped(workers);
+    CreationResult Run(const FolderList& lines, const std::string& destination, int workers,
+                       ScriptedHost& host) {
         host.folders = {destination};
-        return CreateFolders(lines, host, journals_);
+        return CreateFolders(lines, host, journals_, false, Separators::SlashAndBackslash,
+                             {.workers = workers});
     }
 
     TempDir dir_;
@@ -119,8 +117,9 @@ TEST_P(ParallelCreation, FailuresComeInLineOrderAndTheTreeIsTheSameAsOneAtATime)
     const FolderList lines(text);
     std::vector<std::string> destinations;
     std::vector<std::vector<std::tuple<int, FailureReason, int>>> failures;
-    for (const std::string workers : {"1", "8", ""}) {
-        const std::string destination = Destination("dest" + workers);
+    // 0: the run decides by timing its first calls.
+    for (const int workers : {1, 8, 0}) {
+        const std::string destination = Destination("dest" + std::to_string(workers));
         ::mkdir((destination + "/plan").c_str(), 0777);
         ASSERT_TRUE(::close(::creat((destination + "/plan/f").c_str(), 0644)) == 0);
         // A loop of links and a link to nothing: their own reasons, as one at a time finds them.
@@ -161,7 +160,7 @@ TEST_P(ParallelCreation, AStoppedRunsJournalHoldsEveryFolderItMade) {
     }
     const std::string destination = Destination("dest");
     StoppingHost host;
-    const CreationResult result = Run(FolderList(text), destination, "8", host);
+    const CreationResult result = Run(FolderList(text), destination, 8, host);
 
     ASSERT_TRUE(result.stopped);
     // The progress went line by line up to the last line made, then back to 0.
@@ -194,7 +193,7 @@ TEST_P(ParallelCreation, TwoSpellingsOfOneFolderMakeItOnceAndNeitherFails) {
     const std::string destination = Destination("dest");
     ScriptedHost host;
     host.answers = {Answer::No};
-    const CreationResult result = Run(lines, destination, "8", host);
+    const CreationResult result = Run(lines, destination, 8, host);
 
     EXPECT_TRUE(result.failures.empty());
     EXPECT_EQ(FoldersBeneath(destination), (std::set<std::string>{"a", "a/b", "a/b/c"}));
@@ -211,7 +210,7 @@ TEST_P(ParallelCreation, NamesInTwoCasesAreOneFolderWhereTheFileSystemFoldsCase)
     const std::string destination = Destination("dest");
     ScriptedHost host;
     host.answers = {Answer::No};
-    const CreationResult result = Run(FolderList(text), destination, "8", host);
+    const CreationResult result = Run(FolderList(text), destination, 8, host);
 
     EXPECT_TRUE(result.failures.empty());
     const std::optional<RunRecord> run = ReadRun(journals_, result.journal);

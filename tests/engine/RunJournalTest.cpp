@@ -3,6 +3,7 @@
 #include "tests/support/LoopMount.h"
 #include "tests/support/ScriptedHost.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/Work.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,8 @@ CreationResult RunInto(const std::string& dest, const std::string& runs, const s
     if (stopAfter == 0) {
         host.answers = {Answer::No};
     }
-    return CreateFolders(FolderList(list), host, runs);
+    return CreateFolders(FolderList(list), host, runs, false, Separators::SlashAndBackslash,
+                         test::Work());
 }
 
 CreationResult RunList(const TempDir& dir, const std::string& list, int stopAfter = 0) {
@@ -84,7 +86,7 @@ TEST(UndoRun, RemovesOnlyEmptyFoldersAndCountsTheRunTakenBackOnlyWhenNothingIsLe
     const std::optional<RunRecord> run = LastRunToUndo(dir / "runs");
     ASSERT_TRUE(run);
     EXPECT_EQ(run->number, 1);
-    const UndoResult result = UndoRun(dir / "runs", *run);
+    const UndoResult result = UndoRun(dir / "runs", *run, test::Work());
     EXPECT_EQ(dir.Tree(), "dest\ndest/old\ndest/old/kept\ndest/old/kept/file\nruns\n");
     EXPECT_EQ(result.removed, 6);       // new/a, new/b, new, plain/deep/er, plain/deep, plain
     EXPECT_EQ(result.keptNotEmpty, 2);  // old/kept/file and old/kept above it
@@ -98,7 +100,7 @@ TEST(UndoRun, RemovesOnlyEmptyFoldersAndCountsTheRunTakenBackOnlyWhenNothingIsLe
     ASSERT_TRUE(LastRunToUndo(dir / "runs"));
     EXPECT_EQ(LastRunToUndo(dir / "runs")->number, 1);
     fs::remove(dir.Path() / "dest/old/kept/file/note.txt");
-    const UndoResult rest = UndoRun(dir / "runs", *LastRunToUndo(dir / "runs"));
+    const UndoResult rest = UndoRun(dir / "runs", *LastRunToUndo(dir / "runs"), test::Work());
     EXPECT_EQ(rest.removed, 2);
     EXPECT_TRUE(rest.Complete());
     EXPECT_EQ(dir.Tree(), "dest\ndest/old\nruns\n");
@@ -130,7 +132,8 @@ TEST(RunJournal, KeepsTheDestinationAsGivenAndKnowsTheFolderItLeadsTo) {
     }
     // A run through the link is taken back through it.
     const CreationResult result = RunInto(dir / "link", dir / "runs", "a/b\n");
-    const UndoResult undo = UndoRun(dir / "runs", *ReadRun(dir / "runs", result.journal));
+    const UndoResult undo =
+        UndoRun(dir / "runs", *ReadRun(dir / "runs", result.journal), test::Work());
     EXPECT_EQ(undo.removed, 2);
     EXPECT_TRUE(undo.Complete());
 }
@@ -174,7 +177,7 @@ TEST(UndoRun, AFolderMadeAgainInTheInodeOfTheRunsOwnIsKept) {
         const CreationResult first = RunInto(dest, dir / "runs", "x\n");
         const RunRecord run1 = *ReadRun(dir / "runs", first.journal);
         const os::FolderId made1 = *os::FolderIdOf(dest + "/x");
-        EXPECT_EQ(UndoRun(dir / "runs", run1).removed, 1);
+        EXPECT_EQ(UndoRun(dir / "runs", run1, test::Work()).removed, 1);
         const CreationResult second = RunInto(dest, dir / "runs", "x\n");
         const RunRecord run2 = *ReadRun(dir / "runs", second.journal);
         ASSERT_EQ(run2.folders.size(), 1u);
@@ -186,11 +189,11 @@ TEST(UndoRun, AFolderMadeAgainInTheInodeOfTheRunsOwnIsKept) {
             continue;
         }
 
-        const UndoResult again = UndoRun(dir / "runs", run1);
+        const UndoResult again = UndoRun(dir / "runs", run1, test::Work());
         EXPECT_EQ(again.removed, 0);
         EXPECT_EQ(again.keptReplaced, 1);
         EXPECT_TRUE(fs::is_directory(dest + "/x"));
-        EXPECT_EQ(UndoRun(dir / "runs", run2).removed, 1);
+        EXPECT_EQ(UndoRun(dir / "runs", run2, test::Work()).removed, 1);
         EXPECT_FALSE(fs::exists(dest + "/x"));
         return;
     }
@@ -237,7 +240,7 @@ TEST(UndoRun, AFolderWithoutAHandleIsKeptAndSaysWhy) {
                                         "\t" + std::to_string(id.inode) + "\t0\t0\t" +
                                         (dir / "dest/a") + "\nend\tdone\n");
     const RunRecord run = *LastRunToUndo(dir / "runs");
-    const UndoResult result = UndoRun(dir / "runs", run);
+    const UndoResult result = UndoRun(dir / "runs", run, test::Work());
     EXPECT_EQ(result.keptUnsure, 1);
     EXPECT_FALSE(result.Complete());
     EXPECT_TRUE(fs::is_directory(dir.Path() / "dest/a"));
@@ -260,7 +263,7 @@ TEST(UndoRun, AJournalCutOffMidLineKeepsItsWholeLines) {
     const RunRecord run = *ReadRun(dir / "runs", 1);
     EXPECT_EQ(run.end, RunEnd::Cut);
     ASSERT_EQ(run.folders.size(), 2u);
-    const UndoResult result = UndoRun(dir / "runs", run);
+    const UndoResult result = UndoRun(dir / "runs", run, test::Work());
     EXPECT_EQ(result.removed, 2);
     EXPECT_EQ(dir.Tree(), "dest\ndest/c\nruns\n");
 }
@@ -281,7 +284,7 @@ TEST(CreateFolders, AStoppedRunLeavesTheRestAndItsJournalUndoesWhatRan) {
     EXPECT_EQ(run.folders.size(), 1010u);  // 1000 lines and their 10 parents
     EXPECT_TRUE(fs::exists(dir.Path() / "dest/d9/999"));
     EXPECT_FALSE(fs::exists(dir.Path() / "dest/d10"));
-    EXPECT_EQ(UndoRun(dir / "runs", run).removed, 1010);
+    EXPECT_EQ(UndoRun(dir / "runs", run, test::Work()).removed, 1010);
     EXPECT_EQ(dir.Tree(), "dest\nruns\n");
 }
 
@@ -292,7 +295,8 @@ TEST(CreateFolders, AJournalThatCannotBeWrittenIsToldAndTheRunGoesOn) {
     ScriptedHost host;
     host.folders = {dir / "dest"};
     host.answers = {Answer::No};
-    const CreationResult result = CreateFolders(FolderList("a\n"), host, dir / "runs");
+    const CreationResult result = CreateFolders(FolderList("a\n"), host, dir / "runs", false,
+                                                Separators::SlashAndBackslash, test::Work());
     EXPECT_EQ(result.journal, 0);
     EXPECT_TRUE(result.journalError);
     ASSERT_EQ(host.messages.size(), 1u);

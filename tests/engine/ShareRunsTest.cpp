@@ -6,7 +6,6 @@
 #include "engine/RunJournal.h"
 #include "engine/UndoRun.h"
 #include "tests/support/Lines.h"
-#include "tests/support/ScopedWorkers.h"
 #include "tests/support/ScriptedHost.h"
 #include "tests/support/SlowShareMount.h"
 #include "tests/support/TempDir.h"
@@ -25,7 +24,6 @@
 
 using namespace verzano;
 using verzano::test::LinesOf;
-using verzano::test::ScopedWorkers;
 using verzano::test::ScriptedHost;
 using verzano::test::SlowShareMount;
 using verzano::test::TempDir;
@@ -62,11 +60,11 @@ TEST_F(ShareRuns, TheCollectionListsTheSameNamesInTheSameOrder) {
     ::close(::creat((share_.Source() + "/T/k1/file").c_str(), 0644));
     std::vector<std::vector<std::string>> collected;
     std::vector<std::vector<std::string>> messages;
-    for (const char* workers : {"1", "8"}) {
-        const ScopedWorkers scoped(workers);
+    for (const int workers : {1, 8}) {
         FolderList lines;
         SortedList listBox{QLocale(QLocale::English)};
         components::TSearchDir searchDir{nullptr};
+        searchDir.SetWork({.workers = workers});
         ScriptedHost host;
         host.folders = {share_.Path() + "/T"};
         EXPECT_FALSE(CollectFolderNames(lines, listBox, searchDir, host));
@@ -88,9 +86,9 @@ TEST_F(ShareRuns, TheCheckPredictsTheSameAsOneLookAtATime) {
     const FolderList lines(text);
     std::vector<std::vector<std::tuple<int, LineStatus, FailureReason, unsigned>>> seen;
     std::vector<long long> toMake;
-    for (const char* workers : {"1", "8"}) {
-        const ScopedWorkers scoped(workers);
-        const CheckResult result = CheckLines(lines, share_.Path() + "/d");
+    for (const int workers : {1, 8}) {
+        const CheckResult result = CheckLines(lines, share_.Path() + "/d", ListEncoding::Utf8,
+                                              Separators::SlashAndBackslash, {.workers = workers});
         seen.emplace_back();
         for (const CheckedLine& line : result.lines) {
             seen.back().emplace_back(
@@ -125,21 +123,21 @@ TEST_F(ShareRuns, TheCheckCountsAFolderReachedByTwoSpellingsOnce) {
 TEST_F(ShareRuns, UndoTakesBackTheSameAsOneRemovalAtATime) {
     const FolderList lines(Text(300, "u"));
     std::vector<std::tuple<int, int, int>> outcomes;
-    for (const char* workers : {"1", "8"}) {
-        const ScopedWorkers scoped(workers);
-        const std::string name = std::string("d") + workers;
+    for (const int workers : {1, 8}) {
+        const std::string name = "d" + std::to_string(workers);
         MakeBehind(name);
         ScriptedHost host;
         host.folders = {share_.Path() + "/" + name};
         host.answers = {Answer::No};
         const std::string journals = dir_ / "journals";
-        const CreationResult made = CreateFolders(lines, host, journals);
+        const CreationResult made = CreateFolders(
+            lines, host, journals, false, Separators::SlashAndBackslash, {.workers = workers});
         ASSERT_TRUE(made.failures.empty());
         // A file keeps its folder and the folders above it.
         ::close(::creat((share_.Source() + "/" + name + "/u3/n8/keep").c_str(), 0644));
         const std::optional<RunRecord> run = ReadRun(journals, made.journal);
         ASSERT_TRUE(run);
-        const UndoResult undone = UndoRun(journals, *run);
+        const UndoResult undone = UndoRun(journals, *run, {.workers = workers});
         outcomes.emplace_back(undone.removed, undone.keptNotEmpty, undone.keptUnsure);
         EXPECT_TRUE(undone.failed.empty());
         EXPECT_EQ(std::filesystem::exists(share_.Source() + "/" + name + "/u3/n8/keep"), true);

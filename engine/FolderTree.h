@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/CreateFolders.h"
+#include "engine/FolderList.h"
+
+#include <QHash>
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace verzano {
+
+// The folders the lines of a list name beneath a destination, each once, beneath the folder
+// above it: every line's levels resolved once, in line order, so that a folder comes after the
+// folder above it. Two lines that spell one path alike ("a/b", "a//b/.") share its folder. The
+// tree keeps views of the list's text, which must stay unchanged while the tree is used.
+class FolderTree {
+  public:
+    // What a line that names no folder is.
+    static constexpr int kEmpty = -1;      // an empty line
+    static constexpr int kHoldsNul = -2;   // refused: the system takes a path up to its first NUL
+    static constexpr int kClimbsOut = -3;  // refused: its ".." levels climb above the destination
+
+    FolderTree(const FolderList& lines, Separators separators);
+
+    int Lines() const { return static_cast<int>(lineFolder_.size()); }
+    // The folder line `line` names, or one of the kinds above.
+    int FolderOf(int line) const { return lineFolder_[line]; }
+
+    int Count() const { return static_cast<int>(parents_.size()); }
+    // The folder above each folder, -1 for a folder right beneath the destination and for the
+    // destination itself (which is a folder of the tree when a line names it).
+    std::span<const int> Parents() const { return parents_; }
+    int Parent(int folder) const { return parents_[folder]; }
+    // The folder's path from the destination, its levels joined by '/'; empty for the
+    // destination itself.
+    std::string_view Relative(int folder) const {
+        return std::string_view(paths_).substr(spans_[folder].offset, spans_[folder].length);
+    }
+    // The folder's path beneath `destination` (which has no trailing separator), written into
+    // `path`; empty for the destination itself when it is the root.
+    void Absolute(int folder, std::string_view destination, std::string& path) const;
+
+  private:
+    struct Span {
+        std::size_t offset;
+        std::size_t length;
+    };
+    // A name beneath a parent folder (-1: beneath the destination), a view of the list's text.
+    struct Key {
+        int parent;
+        std::string_view name;
+        bool operator==(const Key&) const = default;
+    };
+    friend std::size_t qHash(const Key& key, std::size_t seed);
+
+    int Add(int parent, std::string_view name);
+
+    std::vector<int> lineFolder_;
+    std::vector<int> parents_;
+    std::vector<Span> spans_;
+    std::string paths_;
+    QHash<Key, int> children_;
+    int destination_ = -1;  // the destination's own folder, once a line names it
+};
+
+}  // namespace verzano
