@@ -2,68 +2,115 @@
 
 #include <QByteArrayView>
 
+#include <algorithm>
 #include <cstring>
 
 namespace verzano {
 
-std::size_t qHash(const FolderTree::Key& key, std::size_t seed) {
-    return qHashMulti(seed, key.parent,
-                      QByteArrayView(key.name.data(), static_cast<qsizetype>(key.name.size())));
+namespace {
+
+// The blocks of resolved paths: few lines need one (those written otherwise than they resolve).
+constexpr std::size_t kBlockBytes = std::size_t{1} << 16;
+
+QByteArrayView View(std::string_view text) {
+    return QByteArrayView(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+}  // namespace
+
 FolderTree::FolderTree(const FolderList& lines, Separators separators) {
-    // A list names about one new folder a line: sized for that, the table is never rehashed.
+    // A list names about one new folder a line: sized for that, the index is never rehashed.
     lineFolder_.reserve(static_cast<std::size_t>(lines.Count()));
     parents_.reserve(static_cast<std::size_t>(lines.Count()));
-    spans_.reserve(static_cast<std::size_t>(lines.Count()));
-    paths_.reserve(lines.TextBytes());
-    children_.reserve(lines.Count());
+    paths_.reserve(static_cast<std::size_t>(lines.Count()));
+    index_.reserve(lines.Count());
     std::vector<std::string_view> levels;
     for (int i = 0; i < lines.Count(); ++i) {
         const std::string_view line = lines.Line(i);
         if (line.empty()) {
             lineFolder_.push_back(kEmpty);
-        } else if (line.find('\0') != std::string_view::npos) {
+            continue;
+        }
+        if (line.find('\0') != std::string_view::npos) {
             lineFolder_.push_back(kHoldsNul);
-        } else if (!ResolveLevels(line, separators, levels)) {
+            continue;
+        }
+        if (!ResolveLevels(line, separators, levels)) {
             lineFolder_.push_back(kClimbsOut);
-        } else if (levels.empty()) {
+            continue;
+        }
+        if (levels.empty()) {
             if (destination_ < 0) {
                 destination_ = Count();
                 parents_.push_back(-1);
-                spans_.push_back({paths_.size(), 0});
+                paths_.emplace_back();
             }
             lineFolder_.push_back(destination_);
-        } else {
-            int folder = -1;
-            for (const std::string_view name : levels) {
-                folder = Add(folder, name);
-            }
-            lineFolder_.push_back(folder);
+            continue;
         }
+        // Most lines are written as they resolve: their levels one '/' apart from the line's
+        // start to its end. Their new folders' paths are then the list's own text.
+        ends_.assign(1, 0);
+        bool asWritten = levels.front().data() == line.data() &&
+                         levels.back().data() + levels.back().size() == line.data() + line.size();
+        for (std::size_t k = 0; k < levels.size() && asWritten; ++k) {
+            const std::size_t start = static_cast<std::size_t>(levels[k].data() - line.data());
+            asWritten = k == 0 || (start == ends_.back() + 1 && line[ends_.back()] == '/');
+            ends_.push_back(start + levels[k].size());
+        }
+        if (!asWritten) {
+            resolved_.clear();
+            ends_.assign(1, 0);
+            for (const std::string_view name : levels) {
+                if (!resolved_.empty()) {
+                    resolved_ += '/';
+                }
+                resolved_.append(name);
+                ends_.push_back(resolved_.size());
+            }
+        }
+        const std::string_view path = asWritten ? line : std::string_view(resolved_);
+        // The deepest level an earlier line reached.
+        std::size_t known = levels.size();
+        int folder = -1;
+        for (; known > 0; --known) {
+            if (const auto found = index_.constFind(View(path.substr(0, ends_[known])));
+                found != index_.cend()) {
+                folder = found.value();
+                break;
+            }
+        }
+        lineFolder_.push_back(known == levels.size() ? folder : AddLevels(folder, known, path));
     }
 }
 
-int FolderTree::Add(int parent, std::string_view name) {
-    // One lookup for both: a new entry holds 0, a folder is held as its index plus one.
-    int& held = children_[Key{parent, name}];
-    if (held != 0) {
-        return held - 1;
+int FolderTree::AddLevels(int parent, std::size_t known, std::string_view path) {
+    const std::string_view kept = Keep(path);
+    for (std::size_t n = known + 1; n < ends_.size(); ++n) {
+        const std::string_view prefix = kept.substr(0, ends_[n]);
+        const int folder = Count();
+        parents_.push_back(parent);
+        paths_.push_back(prefix);
+        index_.insert(View(prefix), folder);
+        parent = folder;
     }
-    const int folder = Count();
-    held = folder + 1;
-    const std::size_t offset = paths_.size();
-    if (parent >= 0) {
-        // The parent's path is copied from the text itself, which may move as it grows.
-        const Span above = spans_[parent];
-        paths_.resize(offset + above.length);
-        std::memcpy(paths_.data() + offset, paths_.data() + above.offset, above.length);
-        paths_.push_back('/');
+    return parent;
+}
+
+std::string_view FolderTree::Keep(std::string_view path) {
+    if (path.data() != resolved_.data()) {
+        return path;  // the list's own text, which outlives the tree
     }
-    paths_.append(name);
-    parents_.push_back(parent);
-    spans_.push_back({offset, paths_.size() - offset});
-    return folder;
+    if (blockLeft_ < path.size()) {
+        blockLeft_ = std::max(kBlockBytes, path.size());
+        blocks_.push_back(std::make_unique<char[]>(blockLeft_));
+        blockUsed_ = 0;
+    }
+    char* const at = blocks_.back().get() + blockUsed_;
+    std::memcpy(at, path.data(), path.size());
+    blockUsed_ += path.size();
+    blockLeft_ -= path.size();
+    return {at, path.size()};
 }
 
 void FolderTree::Absolute(int folder, std::string_view destination, std::string& path) const {

@@ -5,6 +5,7 @@
 
 #include <QHash>
 
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -36,34 +37,32 @@ class FolderTree {
     int Parent(int folder) const { return parents_[folder]; }
     // The folder's path from the destination, its levels joined by '/'; empty for the
     // destination itself.
-    std::string_view Relative(int folder) const {
-        return std::string_view(paths_).substr(spans_[folder].offset, spans_[folder].length);
-    }
+    std::string_view Relative(int folder) const { return paths_[folder]; }
     // The folder's path beneath `destination` (which has no trailing separator), written into
     // `path`; empty for the destination itself when it is the root.
     void Absolute(int folder, std::string_view destination, std::string& path) const;
 
   private:
-    struct Span {
-        std::size_t offset;
-        std::size_t length;
-    };
-    // A name beneath a parent folder (-1: beneath the destination), a view of the list's text.
-    struct Key {
-        int parent;
-        std::string_view name;
-        bool operator==(const Key&) const = default;
-    };
-    friend std::size_t qHash(const Key& key, std::size_t seed);
-
-    int Add(int parent, std::string_view name);
+    // A line's levels from `known` on, which no earlier line reached: each a folder beneath the
+    // one before, its path the first levels of `path`.
+    int AddLevels(int parent, std::size_t known, std::string_view path);
+    // `path` where it stays while the tree lives: in the list's text when the line is written
+    // as it resolves, else in a block of the tree's own.
+    std::string_view Keep(std::string_view path);
 
     std::vector<int> lineFolder_;
     std::vector<int> parents_;
-    std::vector<Span> spans_;
-    std::string paths_;
-    QHash<Key, int> children_;
+    std::vector<std::string_view> paths_;
+    // Each folder by its path: a line's folder is most often beneath an earlier line's, so a
+    // line finds the deepest folder it shares in one or two searches, deepest first.
+    QHash<QByteArrayView, int> index_;
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    std::size_t blockUsed_ = 0;
+    std::size_t blockLeft_ = 0;
     int destination_ = -1;  // the destination's own folder, once a line names it
+    // The line being added: where the path of its first n levels ends.
+    std::vector<std::size_t> ends_;
+    std::string resolved_;
 };
 
 }  // namespace verzano

@@ -4,10 +4,13 @@
 #include "platform/os/Folders.h"
 #include "platform/os/TreeWalk.h"
 
+#include <QByteArrayView>
+#include <QHash>
+
 #include <algorithm>
 #include <filesystem>
+
 #include <string_view>
-#include <unordered_map>
 
 namespace verzano {
 
@@ -41,12 +44,15 @@ std::vector<os::RemoveOutcome> RemoveDeepestFirst(const std::vector<MadeFolder>&
     // Each folder's parent: the latest folder before it in the journal at its path's folder.
     std::vector<int> parents(folders.size(), -1);
     std::vector<int> all(folders.size());
-    std::unordered_map<std::string_view, int> latest;
-    latest.reserve(folders.size());
+    QHash<QByteArrayView, int> latest;
+    latest.reserve(static_cast<qsizetype>(folders.size()));
     for (std::size_t i = 0; i < folders.size(); ++i) {
-        const auto found = latest.find(os::SplitPath(folders[i].path).folder);
-        parents[i] = found != latest.end() ? found->second : -1;
-        latest[folders[i].path] = static_cast<int>(i);
+        const std::string_view above = os::SplitPath(folders[i].path).folder;
+        parents[i] =
+            latest.value(QByteArrayView(above.data(), static_cast<qsizetype>(above.size())), -1);
+        latest.insert(
+            QByteArrayView(folders[i].path.data(), static_cast<qsizetype>(folders[i].path.size())),
+            static_cast<int>(i));
         all[i] = static_cast<int>(i);
     }
     os::TreeWalk walk(work);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -58,12 +59,13 @@ TEST(FolderTree, EachLineNamesItsFolderAsTheRunResolvesIt) {
     EXPECT_EQ(path, "");
 }
 
-// A deep list whose text moves as the tree's paths grow keeps every path whole.
-TEST(FolderTree, PathsStayWholeWhileTheTreeGrows) {
+// Lines written otherwise than they resolve ('\\' between their levels) keep paths of the
+// tree's own, over many blocks of it, each whole.
+TEST(FolderTree, PathsOfLinesWrittenOtherwiseStayWhole) {
     std::string text;
     std::string path;
-    for (int i = 0; i < 2000; ++i) {
-        path += (path.empty() ? "" : "/") + std::string("level") + std::to_string(i % 37);
+    for (int i = 0; i < 4000; ++i) {
+        path += (path.empty() ? "" : "\\") + std::string("level") + std::to_string(i % 37);
         text += path + "\n";
         if (i % 40 == 39) {
             path.clear();
@@ -72,6 +74,8 @@ TEST(FolderTree, PathsStayWholeWhileTheTreeGrows) {
     const FolderList lines(text);
     const FolderTree tree(lines, Separators::SlashAndBackslash);
     for (int i = 0; i < lines.Count(); ++i) {
-        ASSERT_EQ(tree.Relative(tree.FolderOf(i)), lines.Line(i)) << "line " << i + 1;
+        std::string expected(lines.Line(i));
+        std::replace(expected.begin(), expected.end(), '\\', '/');
+        ASSERT_EQ(tree.Relative(tree.FolderOf(i)), expected) << "line " << i + 1;
     }
 }
