@@ -84,7 +84,7 @@ TEST(CheckCommand, StartsTheRunIntoTheCheckedDestinationAndUndoTakesItBack) {
     OnDialog([](ui::CheckDialog& dialog) {
         dialog.findChild<QPushButton*>(QStringLiteral("CreateButton"))->click();
     });
-    window->Check1->trigger();
+    window.RunToEnd([&] { window->Check1->trigger(); });
     EXPECT_EQ(dest.Tree(), "a\na/b\nc\n");
     EXPECT_EQ(window.dialogs.script.browseTitles.size(), 1u);  // the run asked for none
 
@@ -111,13 +111,13 @@ TEST(CreationRun, EscStopsTheRunAfterALineAndTheEditorTakesNoInputMeanwhile) {
     window->StatusBar1->SetPanelText(0, QString::fromUtf8("フォルダ作成を開始"));
     QString progress;
     window.dialogs.whileAsking = [&] { progress = window->StatusBar1->PanelText(0); };
-    // The timer fires only when the run lets the window handle its events.
+    // The keys come once the run has started, from the window's event loop.
     QTimer::singleShot(0, [&] {
         QTest::keyClick(window->Memo1, Qt::Key_X);
         QTest::keyClick(window->Memo1, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(window->Memo1, Qt::Key_Escape);
     });
-    window->BitBtn1->click();
+    window.RunToEnd([&] { window->BitBtn1->click(); });
     const QRegularExpression shown(
         QString::fromUtf8("^作成中 ([0-9,]+) / 20,000 行 \\(Esc で中止\\)$"));
     EXPECT_TRUE(shown.match(progress).hasMatch()) << progress.toStdString();
@@ -174,7 +174,7 @@ TEST(CreationRun, TheWindowTakesOnlyEscAndCloseWhileTheRunAsksOnItsThread) {
         EXPECT_FALSE(enter.isAccepted());
         closedDuringRun = window->close();
     });
-    window->BitBtn1->click();
+    window.RunToEnd([&] { window->BitBtn1->click(); });
     EXPECT_FALSE(closedDuringRun);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->Memo1->toPlainText(), text);
