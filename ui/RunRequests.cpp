@@ -1,5 +1,6 @@
 #include "ui/RunRequests.h"
 
+#include <cstddef>
 #include <exception>
 #include <utility>
 

@@ -3,7 +3,6 @@
 #include <QObject>
 
 #include <condition_variable>
-#include <cstddef>
 #include <deque>
 #include <exception>
 #include <functional>
