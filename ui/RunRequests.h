@@ -21,8 +21,8 @@ class RunRequests : public QObject {
     // Serves `call` after every call made before it; dropped once cancelled.
     void Post(std::function<void()> call);
     // Posts `call` and waits until it has been served; an exception it threw is thrown here. Once
-    // the calls are cancelled it returns at once, `call` left unserved. Never from the window's
-    // thread, which would wait for itself.
+    // the calls are cancelled it returns at once, `call` left unserved unless its serving had
+    // begun. Never from the window's thread, which would wait for itself.
     void Call(const std::function<void()>& call);
 
     void Hold();
