@@ -4,12 +4,10 @@
 #include "ui/StatusBar.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QLocale>
-#include <QThread>
+#include <QScopeGuard>
 #include <QWidget>
 
-#include <exception>
 #include <utility>
 
 namespace verzano::ui {
@@ -21,18 +19,53 @@ constexpr std::string_view kStopQuestion = "フォルダの作成を中止しま
 
 }  // namespace
 
-RunGuard::RunGuard(std::vector<QWidget*> held, Dialogs& dialogs, StatusBar& statusBar)
-    : dialogs_(dialogs),
+CreationRun::CreationRun(const std::vector<QWidget*>& held, Dialogs& dialogs, StatusBar& statusBar,
+                         Host& window, QObject* parent)
+    : QObject(parent),
+      dialogs_(dialogs),
       statusBar_(statusBar),
       hint_(statusBar.PanelText(0)),
-      focus_(QApplication::focusWidget()) {
+      focus_(QApplication::focusWidget()),
+      workerHost_(window, *this, requests_) {
     for (QWidget* widget : held) {
         held_.push_back({widget, widget->isEnabled()});
         widget->setEnabled(false);
     }
+    // No event loop serves the run's calls once the application's has returned.
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+            &CreationRun::EndWithApplication);
 }
 
-RunGuard::~RunGuard() {
+CreationRun::~CreationRun() {
+    if (!finished_) {
+        Stop();
+    }
+}
+
+void CreationRun::Start(std::function<void(Host&)> run) {
+    try {
+        thread_ = std::thread([this, run = std::move(run)] {
+            try {
+                run(workerHost_);
+            } catch (...) {
+                error_ = std::current_exception();
+            }
+            // Behind every call the run made: the window has served them all when it learns of
+            // the end.
+            requests_.Post([this] { Finish(); });
+        });
+    } catch (...) {
+        // No thread to run on: the run ends at once, with the reason.
+        error_ = std::current_exception();
+        requests_.Post([this] { Finish(); });
+    }
+}
+
+void CreationRun::Finish() {
+    if (thread_.joinable()) {
+        thread_.join();  // its last step was to post this
+    }
+    finished_ = true;
     for (const Held& held : held_) {
         if (held.widget) {
             held.widget->setEnabled(held.enabled);
@@ -42,9 +75,26 @@ RunGuard::~RunGuard() {
         focus_->setFocus();
     }
     statusBar_.SetPanelText(0, hint_);
+    emit Ended();
 }
 
-void RunGuard::ShowProgress(int done, int total) {
+void CreationRun::Stop() {
+    stop_ = true;
+    requests_.Cancel();
+    if (thread_.joinable()) {
+        thread_.join();
+    }
+}
+
+void CreationRun::EndWithApplication() {
+    if (finished_) {
+        return;
+    }
+    Stop();
+    Finish();
+}
+
+void CreationRun::ShowProgress(int done, int total) {
     if (total == total_ && sinceProgress_.isValid() &&
         sinceProgress_.elapsed() < kProgressEveryMs) {
         return;
@@ -58,152 +108,83 @@ void RunGuard::ShowProgress(int done, int total) {
     statusBar_.SetPanelText(0, QString::fromStdString(text));
 }
 
-void RunGuard::AskToStop() {
-    {
-        const std::lock_guard lock(mutex_);
-        if (asking_ || stop_) {
-            return;
-        }
-        asking_ = true;
+void CreationRun::AskToStop() {
+    if (finished_ || asking_ || stop_) {
+        return;
     }
-    const bool stop = dialogs_.Confirm(kStopQuestion, false) == Answer::Yes;
-    {
-        const std::lock_guard lock(mutex_);
+    // The run's calls made meanwhile wait behind the question, its own questions included.
+    asking_ = true;
+    requests_.Hold();
+    const auto resume = qScopeGuard([this] {
         asking_ = false;
-        stop_ = stop;
-    }
-    answered_.notify_all();
+        requests_.Release();
+    });
+    stop_ = dialogs_.Confirm(kStopQuestion, false) == Answer::Yes;
 }
 
-bool RunGuard::StopRequested() {
-    WaitWhileAsking();
-    const std::lock_guard lock(mutex_);
+bool CreationRun::StopRequested() {
+    // In line with the run's other calls, so answered once the question has closed.
+    if (asking_) {
+        requests_.Call([] {});
+    }
     return stop_;
-}
-
-void RunGuard::WaitWhileAsking() {
-    std::unique_lock lock(mutex_);
-    answered_.wait(lock, [this] { return !asking_; });
-}
-
-void WorkerHost::Queued(std::function<void()> call) {
-    bool post = false;
-    {
-        const std::lock_guard lock(mutex_);
-        pending_.push_back(std::move(call));
-        post = !std::exchange(posted_, true);
-    }
-    if (post) {
-        QMetaObject::invokeMethod(
-            &guard_, [this] { Deliver(); }, Qt::QueuedConnection);
-    }
-}
-
-void WorkerHost::Deliver() {
-    std::vector<std::function<void()>> calls;
-    {
-        const std::lock_guard lock(mutex_);
-        calls.swap(pending_);
-        posted_ = false;
-    }
-    for (const auto& call : calls) {
-        call();
-    }
-}
-
-void WorkerHost::Blocking(const std::function<void()>& call) {
-    // Behind the Deliver of the queued calls made before it, if one is on its way. An exception
-    // cannot cross the queue: it is carried back and thrown on this thread.
-    guard_.WaitWhileAsking();
-    std::exception_ptr error;
-    QMetaObject::invokeMethod(
-        &guard_,
-        [&] {
-            try {
-                call();
-            } catch (...) {
-                error = std::current_exception();
-            }
-        },
-        Qt::BlockingQueuedConnection);
-    if (error) {
-        std::rethrow_exception(error);
-    }
 }
 
 std::string WorkerHost::BrowseForFolder(std::string_view title) {
     std::string folder;
-    Blocking([&] { folder = window_.BrowseForFolder(title); });
+    requests_.Call([&] { folder = window_.BrowseForFolder(title); });
     return folder;
 }
 
 void WorkerHost::SetProgressMax(int max) {
-    Queued([this, max] {
+    requests_.Post([this, max] {
         total_ = max;
         window_.SetProgressMax(max);
-        guard_.ShowProgress(0, max);
+        run_.ShowProgress(0, max);
     });
 }
 
 void WorkerHost::SetProgressPosition(int position) {
-    Queued([this, position] {
+    requests_.Post([this, position] {
         window_.SetProgressPosition(position);
         // Position 0 comes before the run has its total, and again once it is over.
         if (position > 0) {
-            guard_.ShowProgress(position, total_);
+            run_.ShowProgress(position, total_);
         }
     });
 }
 
 Answer WorkerHost::Confirm(std::string_view text, bool withCancel) {
     Answer answer = Answer::Cancel;
-    Blocking([&] { answer = window_.Confirm(text, withCancel); });
+    requests_.Call([&] { answer = window_.Confirm(text, withCancel); });
     return answer;
 }
 
 void WorkerHost::ShowMessage(std::string_view text) {
-    Blocking([&] { window_.ShowMessage(text); });
+    requests_.Call([&] { window_.ShowMessage(text); });
 }
 
 void WorkerHost::ReportFailures(const std::vector<LineFailure>& failures) {
-    Blocking([&] { window_.ReportFailures(failures); });
+    requests_.Call([&] { window_.ReportFailures(failures); });
 }
 
 std::string WorkerHost::InputBox(std::string_view caption, std::string_view prompt,
                                  std::string_view initial) {
-    std::string text;
-    Blocking([&] { text = window_.InputBox(caption, prompt, initial); });
+    std::string text(initial);
+    requests_.Call([&] { text = window_.InputBox(caption, prompt, initial); });
     return text;
 }
 
 void WorkerHost::OpenFolder(const std::string& folder) {
-    Blocking([&] { window_.OpenFolder(folder); });
+    requests_.Call([&] { window_.OpenFolder(folder); });
+}
+
+bool WorkerHost::StopRequested() {
+    return run_.StopRequested();
 }
 
 void WorkerHost::FolderMade(const std::string& folder) {
-    Queued([this, folder] { window_.FolderMade(folder); });
-}
-
-void RunOnWorker(Host& host, RunGuard& guard, const std::function<void(Host&)>& run) {
-    WorkerHost workerHost(host, guard);
-    std::exception_ptr error;
-    QEventLoop loop;
-    QThread* worker = QThread::create([&] {
-        try {
-            run(workerHost);
-        } catch (...) {
-            error = std::current_exception();
-        }
-    });
-    // Queued behind every call the run made, so the window has seen them all when the loop ends.
-    QObject::connect(worker, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
-    worker->start();
-    loop.exec();
-    worker->wait();
-    delete worker;
-    if (error) {
-        std::rethrow_exception(error);
-    }
+    requests_.Post([this, folder] { window_.FolderMade(folder); });
 }
 
 }  // namespace verzano::ui

@@ -6,6 +6,7 @@
 #include "platform/rtl/Find.h"
 #include "platform/rtl/Paths.h"
 #include "ui/Application.h"
+#include "ui/CreationRun.h"
 #include "ui/FileDialog.h"
 #include "ui/FindReplaceDialog.h"
 #include "ui/ListEdit.h"
@@ -118,7 +119,10 @@ TMainForm1::TMainForm1(Dialogs& dialogs, const QStringList& arguments, QWidget* 
     FormCreate(arguments);
 }
 
-TMainForm1::~TMainForm1() = default;
+TMainForm1::~TMainForm1() {
+    // A run still going is stopped before the widgets and the host it reaches go.
+    delete run_;
+}
 
 void TMainForm1::SetWork(os::WorkOptions work) {
     work_ = work;
@@ -253,7 +257,7 @@ void TMainForm1::L1Click() {
 }
 
 void TMainForm1::BitBtn1Click() {
-    RunCreation(*host_);
+    RunCreation({});
 }
 
 void TMainForm1::G1Click() {

@@ -26,7 +26,7 @@ namespace verzano::ui {
 class FileDialog;
 class FindReplaceDialog;
 class ListEditor;
-class RunGuard;
+class CreationRun;
 class SortedListModel;
 class StatusBar;
 class WindowHost;
@@ -180,6 +180,11 @@ class TMainForm1 : public QMainWindow {
     // by the program from its settings.
     void SetWork(os::WorkOptions work);
 
+  signals:
+    // Ours: a creation run has ended, everything it asked has been answered and the window takes
+    // input again.
+    void RunEnded();
+
   protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -214,9 +219,11 @@ class TMainForm1 : public QMainWindow {
     QPoint DialogPosition() const;
     void FindFromSelection(const QString& text);
     void ShowNotFound(const QString& text);
-    // The creation run through `host`, with its journal, on a worker thread while the window is
-    // held.
-    void RunCreation(Host& host);
+    // Starts the creation run with its journal on a thread of its own while the window is held,
+    // into `destination` when one was chosen already (empty: the run asks for it).
+    void RunCreation(const std::string& destination);
+    // The run's end: what it threw is shown, and RunEnded tells it.
+    void CreationRunEnded();
     void GoToLine(int lineNumber);
 
     int FCaretLine = 0;
@@ -225,7 +232,7 @@ class TMainForm1 : public QMainWindow {
 
     Dialogs& dialogs_;
     std::unique_ptr<WindowHost> host_;
-    RunGuard* runGuard_ = nullptr;  // while a creation run goes
+    CreationRun* run_ = nullptr;  // while a creation run goes; a child of the window
     SortedList listBoxItems_;
     SortedListModel* listBoxModel_;
     ListFormat documentFormat_;

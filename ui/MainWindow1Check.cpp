@@ -1,9 +1,10 @@
 // The commands around the creation run: check the list against a destination, take the last
-// run back, and the run itself with its journal on a worker thread while the window is held.
+// run back, and the run itself with its journal on a thread of its own while the window is held.
 #include "engine/CreateFolders.h"
 #include "engine/RunJournal.h"
 #include "engine/UndoRun.h"
 #include "i18n/Messages.h"
+#include "ui/Application.h"
 #include "ui/CheckDialog.h"
 #include "ui/CreationRun.h"
 #include "ui/FindReplaceDialog.h"
@@ -16,6 +17,9 @@
 #include <QPushButton>
 #include <QToolBar>
 
+#include <exception>
+#include <utility>
+
 namespace verzano::ui {
 
 namespace {
@@ -24,29 +28,47 @@ constexpr std::string_view kCheckBrowseTitle = "照合する作成先フォル�
 
 }  // namespace
 
-void TMainForm1::RunCreation(Host& host) {
+void TMainForm1::RunCreation(const std::string& destination) {
+    run_ = new CreationRun({menuBar(), ToolBar1, Memo1, BitBtn1, FindDialog1, ReplaceDialog1},
+                           dialogs_, *StatusBar1, *host_, this);
+    connect(run_, &CreationRun::Ended, this, &TMainForm1::CreationRunEnded);
     // The run reads its own copy of the lines on its thread while the window goes on painting.
-    const FolderList lines = Memo1->Lines();
-    const std::string journal = JournalFolder();
-    RunGuard guard(
-        std::vector<QWidget*>{menuBar(), ToolBar1, Memo1, BitBtn1, FindDialog1, ReplaceDialog1},
-        dialogs_, *StatusBar1);
+    FolderList lines = Memo1->Lines();
     // Shown at once: Esc may come before the run has told its first line.
-    guard.ShowProgress(0, lines.Count());
-    runGuard_ = &guard;
-    struct Done {
-        RunGuard*& guard;
-        ~Done() { guard = nullptr; }
-    } done{runGuard_};
-    RunOnWorker(host, guard, [&](Host& worker) {
-        CreateFolders(lines, worker, journal, false, Separators::SlashAndBackslash, work_);
+    run_->ShowProgress(0, lines.Count());
+    // The window never waits for the run: this returns at once, the run's calls are served from
+    // the window's event loop in the order the run made them, and its end comes the same way.
+    run_->Start([lines = std::move(lines), journal = JournalFolder(), destination,
+                 work = work_](Host& worker) {
+        const auto create = [&](Host& host) {
+            CreateFolders(lines, host, journal, false, Separators::SlashAndBackslash, work);
+        };
+        if (destination.empty()) {
+            create(worker);
+            return;
+        }
+        ChosenDestinationHost chosen(worker, destination);
+        create(chosen);
     });
+}
+
+void TMainForm1::CreationRunEnded() {
+    CreationRun* run = std::exchange(run_, nullptr);
+    run->deleteLater();  // it is sending the notice that brought us here
+    if (const std::exception_ptr error = run->Error()) {
+        try {
+            std::rethrow_exception(error);
+        } catch (...) {
+            dialogs_.ShowException(CurrentExceptionMessage());
+        }
+    }
+    emit RunEnded();
 }
 
 // While a run goes, no widget of the window has the focus: its keys come here.
 void TMainForm1::keyPressEvent(QKeyEvent* event) {
-    if (runGuard_ && event->key() == Qt::Key_Escape) {
-        runGuard_->AskToStop();
+    if (run_ && event->key() == Qt::Key_Escape) {
+        run_->AskToStop();
         return;
     }
     QMainWindow::keyPressEvent(event);
@@ -64,11 +86,9 @@ void TMainForm1::Check1Click() {
         case CheckDialog::JumpToLine:
             GoToLine(dialog.ChosenLine());
             break;
-        case CheckDialog::StartCreation: {
-            ChosenDestinationHost chosen(*host_, destination);
-            RunCreation(chosen);
+        case CheckDialog::StartCreation:
+            RunCreation(destination);
             break;
-        }
         default:
             break;
     }

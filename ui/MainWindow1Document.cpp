@@ -213,7 +213,7 @@ void TMainForm1::WMDropFiles(const QStringList& files) {
 
 // A drop is always a copy: a source that deletes what it moved would lose the user's files.
 void TMainForm1::dragEnterEvent(QDragEnterEvent* event) {
-    if (!runGuard_ && event->mimeData()->hasUrls() && (event->possibleActions() & Qt::CopyAction)) {
+    if (!run_ && event->mimeData()->hasUrls() && (event->possibleActions() & Qt::CopyAction)) {
         event->setDropAction(Qt::CopyAction);
         event->accept();
     }
@@ -248,10 +248,10 @@ void TMainForm1::FormClose(TCloseAction& Action) {
 }
 
 void TMainForm1::closeEvent(QCloseEvent* event) {
-    if (runGuard_) {
+    if (run_) {
         // A run under way is stopped, when the user wants that, before anything closes.
         event->ignore();
-        runGuard_->AskToStop();
+        run_->AskToStop();
         return;
     }
     bool canClose = true;

@@ -158,7 +158,13 @@ TEST(CreationRun, CreatesTheFoldersWhileTheBarAdvancesThenOffersTheDestination) 
     int barAtQuestion = -1;
     window.dialogs.whileAsking = [&] { barAtQuestion = window->ProgressBar1->value(); };
 
-    window->BitBtn1->click();
+    window.RunToEnd([&] {
+        window->BitBtn1->click();
+        // The click returns at once: the window is held, and the run's first question waits for
+        // the window's event loop.
+        EXPECT_FALSE(window->Memo1->isEnabled());
+        EXPECT_TRUE(window.dialogs.script.browseTitles.empty());
+    });
 
     EXPECT_EQ(destination.Tree(), "報告 書\n資料\n資料/2026\n");
     const auto& script = window.dialogs.script;
@@ -176,7 +182,7 @@ TEST(CreationRun, CancellingTheBrowserLeavesEverythingUntouched) {
     Window window;
     SetText(*window->Memo1, "a\n");
     window.dialogs.script.folders.push_back("");
-    window->BitBtn1->click();
+    window.RunToEnd([&] { window->BitBtn1->click(); });
     EXPECT_TRUE(window.dialogs.script.positions.empty());
     EXPECT_EQ(window->ProgressBar1->maximum(), 100);
     EXPECT_TRUE(window.dialogs.script.questions.empty());
@@ -212,10 +218,9 @@ TEST(CreationRun, TheBarIsRepaintedDuringTheRunOnlyWhenItsPictureChanges) {
     int paintsAtQuestion = 0;
     window.dialogs.whileAsking = [&] { paintsAtQuestion = counter.paints; };
 
-    window->BitBtn1Click();
+    window.RunToEnd([&] { window->BitBtn1Click(); });
 
-    // No event was processed in the run, so every paint was a repaint as the bar moved; there is
-    // one per visible step at most, far fewer than lines.
+    // There is one paint per visible step at most, far fewer than lines.
     EXPECT_GE(paintsAtQuestion, 10);
     EXPECT_LE(paintsAtQuestion, window->ProgressBar1->width());
     EXPECT_EQ(window.dialogs.script.positions.size(), static_cast<std::size_t>(kLines + 2));

@@ -2,6 +2,7 @@
 #include "tests/support/TempDir.h"
 #include "tests/ui/Window.h"
 #include "ui/CheckDialog.h"
+#include "ui/RunRequests.h"
 #include "ui/StatusBar.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 #include <QThread>
@@ -29,6 +31,22 @@ using verzano::test::TempDir;
 using verzano::test::Window;
 
 namespace {
+
+constexpr const char* kStopQuestion = "フォルダの作成を中止しますか？";
+constexpr const char* kDoneQuestion =
+    "処理が終了しました。\n作成したフォルダを今すぐ参照しますか？";
+
+// Counts the wake-ups of a run's calls as they come to the window's thread.
+class CallArrivals : public QObject {
+  public:
+    int count = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        count += event->type() == QEvent::MetaCall && dynamic_cast<ui::RunRequests*>(watched);
+        return false;
+    }
+};
 
 // Runs `body` on the modal dialog once it is open.
 void OnDialog(std::function<void(ui::CheckDialog&)> body) {
@@ -84,7 +102,7 @@ TEST(CheckCommand, StartsTheRunIntoTheCheckedDestinationAndUndoTakesItBack) {
     OnDialog([](ui::CheckDialog& dialog) {
         dialog.findChild<QPushButton*>(QStringLiteral("CreateButton"))->click();
     });
-    window->Check1->trigger();
+    window.RunToEnd([&] { window->Check1->trigger(); });
     EXPECT_EQ(dest.Tree(), "a\na/b\nc\n");
     EXPECT_EQ(window.dialogs.script.browseTitles.size(), 1u);  // the run asked for none
 
@@ -111,13 +129,13 @@ TEST(CreationRun, EscStopsTheRunAfterALineAndTheEditorTakesNoInputMeanwhile) {
     window->StatusBar1->SetPanelText(0, QString::fromUtf8("フォルダ作成を開始"));
     QString progress;
     window.dialogs.whileAsking = [&] { progress = window->StatusBar1->PanelText(0); };
-    // The timer fires only when the run lets the window handle its events.
+    // The keys come once the run has started, from the window's event loop.
     QTimer::singleShot(0, [&] {
         QTest::keyClick(window->Memo1, Qt::Key_X);
         QTest::keyClick(window->Memo1, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(window->Memo1, Qt::Key_Escape);
     });
-    window->BitBtn1->click();
+    window.RunToEnd([&] { window->BitBtn1->click(); });
     const QRegularExpression shown(
         QString::fromUtf8("^作成中 ([0-9,]+) / 20,000 行 \\(Esc で中止\\)$"));
     EXPECT_TRUE(shown.match(progress).hasMatch()) << progress.toStdString();
@@ -174,14 +192,12 @@ TEST(CreationRun, TheWindowTakesOnlyEscAndCloseWhileTheRunAsksOnItsThread) {
         EXPECT_FALSE(enter.isAccepted());
         closedDuringRun = window->close();
     });
-    window->BitBtn1->click();
+    window.RunToEnd([&] { window->BitBtn1->click(); });
     EXPECT_FALSE(closedDuringRun);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->Memo1->toPlainText(), text);
-    EXPECT_EQ(
-        window.dialogs.script.questions,
-        (std::vector<std::string>{"フォルダの作成を中止しますか？",
-                                  "処理が終了しました。\n作成したフォルダを今すぐ参照しますか？"}));
+    EXPECT_EQ(window.dialogs.script.questions,
+              (std::vector<std::string>{kStopQuestion, kDoneQuestion}));
     EXPECT_EQ(onWindowThread, std::vector<bool>(2, true));
     int made = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dest.Path())) {
@@ -192,4 +208,56 @@ TEST(CreationRun, TheWindowTakesOnlyEscAndCloseWhileTheRunAsksOnItsThread) {
     EXPECT_TRUE(window->Memo1->isEnabled());
     EXPECT_TRUE(window->menuBar()->isEnabled());
     EXPECT_TRUE(window->BitBtn1->isEnabled());
+}
+
+// The stop question's dialog runs an event loop of its own. The run's first call (its folder
+// browser) comes to the window while the question is open, and waits until it has closed.
+TEST(CreationRun, WhatTheRunAsksWhileTheStopQuestionIsOpenWaitsUntilItCloses) {
+    TempDir dest;
+    Window window;
+    SetText(*window->Memo1, "a\nb\n");
+    window.dialogs.script.folders.push_back(dest.Path().string());
+    window.dialogs.script.answers = {Answer::No, Answer::No};  // go on; do not open
+    CallArrivals arrivals;
+    QCoreApplication::instance()->installEventFilter(&arrivals);
+    std::vector<std::string> browsedWhileAsking{"not asked"};
+    window.dialogs.whileAsking = [&] {
+        if (window.dialogs.script.questions.empty()) {
+            while (arrivals.count == 0) {
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            }
+            browsedWhileAsking = window.dialogs.script.browseTitles;
+        }
+    };
+    window.RunToEnd([&] {
+        window->BitBtn1->click();
+        QTest::keyClick(window.form.get(), Qt::Key_Escape);
+    });
+    QCoreApplication::instance()->removeEventFilter(&arrivals);
+    EXPECT_TRUE(browsedWhileAsking.empty());
+    EXPECT_EQ(window.dialogs.script.browseTitles.size(), 1u);
+    EXPECT_EQ(window.dialogs.script.questions,
+              (std::vector<std::string>{kStopQuestion, kDoneQuestion}));
+    EXPECT_EQ(dest.Tree(), "a\nb\n");
+}
+
+// The application ends while the stop question is open (a dialog's loop ends with the
+// application's): exec returns, the run ends with it without showing the folder browser it was
+// waiting to show, and the window takes input again.
+TEST(CreationRun, EndingTheApplicationEndsTheRunWithIt) {
+    Window window;
+    SetText(*window->Memo1, "a\n");
+    window.dialogs.script.answers = {Answer::No};
+    window.dialogs.whileAsking = [] { QCoreApplication::exit(7); };
+    QSignalSpy ended(window.form.get(), &ui::TMainForm1::RunEnded);
+    QTimer::singleShot(0, [&] {
+        window->BitBtn1->click();
+        QTest::keyClick(window.form.get(), Qt::Key_Escape);
+    });
+    EXPECT_EQ(QCoreApplication::exec(), 7);
+    EXPECT_EQ(ended.size(), 1);
+    EXPECT_TRUE(window->Memo1->isEnabled());
+    EXPECT_TRUE(window->BitBtn1->isEnabled());
+    EXPECT_EQ(window.dialogs.script.questions, std::vector<std::string>{kStopQuestion});
+    EXPECT_TRUE(window.dialogs.script.browseTitles.empty());
 }

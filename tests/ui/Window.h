@@ -6,9 +6,12 @@
 #include "ui/ListEditor.h"
 #include "ui/MainWindow1.h"
 
+#include <QCoreApplication>
+#include <QSignalSpy>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace verzano::test {
@@ -19,6 +22,16 @@ struct Window {
         : form(std::make_unique<ui::TMainForm1>(dialogs, arguments)) {}
 
     ui::TMainForm1* operator->() const { return form.get(); }
+
+    // Does `start`, which starts a creation run, then handles the window's events until the run
+    // has ended: the window does not wait for its runs.
+    void RunToEnd(const std::function<void()>& start) {
+        QSignalSpy ended(form.get(), &ui::TMainForm1::RunEnded);
+        start();
+        while (ended.isEmpty()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+    }
 
     ScriptedDialogs dialogs;  // outlives the window
     std::unique_ptr<ui::TMainForm1> form;
