@@ -6,6 +6,7 @@
 #include "engine/NameRules.h"
 #include "engine/ProbeAhead.h"
 
+#include "platform/os/Folders.h"
 #include "platform/os/HugePages.h"
 #include "platform/os/PathProbe.h"
 #include "platform/rtl/Paths.h"
@@ -284,7 +285,7 @@ int Checker::Creatable(Level* level, std::string_view key) {
         // A destination still to be made (verzano-cli create -p): its nearest existing parent
         // decides.
         while (!level && creatable == ENOENT && folder.size() > 1) {
-            folder = folder.substr(0, std::max<std::size_t>(folder.find_last_of('/'), 1));
+            folder = std::string(os::SplitPath(folder).folder);
             creatable = os::CreatableIn(folder);
         }
     }

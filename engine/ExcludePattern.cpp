@@ -1,4 +1,5 @@
 #include "engine/ExcludePattern.h"
+#include "platform/os/Folders.h"
 
 #include <fnmatch.h>
 
@@ -58,8 +59,7 @@ bool ExcludeMatches(std::string_view pattern, std::string_view path) {
         return false;
     }
     if (!anchored && pattern.find('/') == std::string_view::npos) {
-        const std::size_t slash = path.rfind('/');
-        const std::string name(slash == std::string_view::npos ? path : path.substr(slash + 1));
+        const std::string name(os::SplitPath(path).name);
         return ::fnmatch(std::string(pattern).c_str(), name.c_str(), 0) == 0;
     }
     return Match(Levels(pattern), 0, Levels(path), 0);

@@ -4,6 +4,7 @@
 #include "platform/classes/FormFile.h"
 #include "platform/controls/WinControl.h"
 #include "platform/os/FileWriter.h"
+#include "platform/os/Folders.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -98,11 +99,12 @@ std::string Render(const std::string& pngPath) {
         return "cannot write " + pngPath + ": " + error.message();
     }
     // FILE.json beside FILE.png, the folder's name kept byte for byte.
-    const std::size_t nameAt = pngPath.find_last_of('/') + 1;
+    const std::string_view name = os::SplitPath(pngPath).name;
+    const std::size_t nameAt = pngPath.size() - name.size();
     const std::size_t dot = pngPath.find_last_of('.');
     const std::string jsonPath =
         (dot != std::string::npos && dot > nameAt ? pngPath.substr(0, dot) : pngPath) + ".json";
-    const QJsonObject grid{{"image", QString::fromStdString(pngPath.substr(nameAt))},
+    const QJsonObject grid{{"image", QString::fromStdString(std::string(name))},
                            {"width", picture.width()},
                            {"height", picture.height()},
                            {"cells", cells}};

@@ -1,6 +1,7 @@
 #include "platform/os/FileWriter.h"
 
 #include "platform/os/ErrorCode.h"
+#include "platform/os/Folders.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -22,13 +23,7 @@ constexpr int kMaxLinks = 40;  // as the kernel follows them
 constexpr std::size_t kNameKept = 200;
 
 std::string FolderOf(const std::string& path) {
-    const auto cut = path.find_last_of('/');
-    return cut == std::string::npos ? "." : cut == 0 ? "/" : path.substr(0, cut);
-}
-
-std::string NameOf(const std::string& path) {
-    const auto cut = path.find_last_of('/');
-    return cut == std::string::npos ? path : path.substr(cut + 1);
+    return std::string(SplitPath(path).folder);
 }
 
 // Where the chain of symbolic links starting at `path` ends (`path` itself when it is no link);
@@ -271,7 +266,8 @@ bool FileWriter::OpenRegular(const std::string& path, std::error_code* error) {
 }
 
 int FileWriter::MakeReplacement(const std::string& target, bool exists) {
-    const std::string stem = FolderOf(target) + "/." + NameOf(target).substr(0, kNameKept) + ".";
+    const std::string stem =
+        FolderOf(target) + "/." + std::string(SplitPath(target).name.substr(0, kNameKept)) + ".";
     // Private until it has the old file's identity; a new file is made as any new file is.
     const mode_t mode = exists ? 0600 : 0666;
     std::random_device random;

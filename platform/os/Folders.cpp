@@ -66,11 +66,11 @@ int MakeFolders(std::string_view path, const MadeNote& made, mode_t mode) {
         if (err == 0) {
             break;
         }
-        const auto cut = p.rfind('/');
-        if (err != ENOENT || cut == std::string::npos || cut == 0) {
+        const std::string_view above = SplitPath(p).folder;
+        if (err != ENOENT || above == "." || above == "/") {
             return err;
         }
-        std::string parent = p.substr(0, cut);
+        std::string parent(above);
         missing.push_back(std::move(p));
         p = std::move(parent);
     }

@@ -1,4 +1,5 @@
 #include "platform/rtl/FileAttributes.h"
+#include "platform/os/Folders.h"
 
 #include <sys/stat.h>
 
@@ -29,15 +30,11 @@ std::uint32_t GetFileAttributes(const std::string& path) {
     if (::stat(path.c_str(), &st) != 0 && ::lstat(path.c_str(), &st) != 0) {
         return INVALID_FILE_ATTRIBUTES;
     }
-    std::string_view name = path;
-    while (name.ends_with('/')) {
-        name.remove_suffix(1);
+    std::string_view named = path;
+    while (named.ends_with('/')) {
+        named.remove_suffix(1);
     }
-    const auto cut = name.rfind('/');
-    if (cut != std::string_view::npos) {
-        name.remove_prefix(cut + 1);
-    }
-    return AttributesOf(st.st_mode, name);
+    return AttributesOf(st.st_mode, os::SplitPath(named).name);
 }
 
 std::optional<bool> IsDirectoryAt(const std::string& path, std::error_code& error) {

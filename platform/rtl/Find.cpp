@@ -1,6 +1,7 @@
 #include "platform/rtl/Find.h"
 
 #include "platform/os/FileHandle.h"
+#include "platform/os/Folders.h"
 #include "platform/rtl/FileAttributes.h"
 #include "platform/rtl/Wildcards.h"
 
@@ -157,14 +158,10 @@ std::optional<TFileId> TFindData::FileId() const {
 
 THandle FindFirstFile(const std::string& pattern, TFindData& data, std::error_code* error,
                       const TFindOptions& options) {
-    const auto cut = pattern.rfind('/');
     // Without its last '/', which would have a link at its last level followed in any case.
-    const std::string folder = cut == std::string::npos ? "."
-                               : cut == 0               ? "/"
-                                                        : pattern.substr(0, cut);
-    const std::string_view mask = cut == std::string::npos
-                                      ? std::string_view(pattern)
-                                      : std::string_view(pattern).substr(cut + 1);
+    const os::PathParts parts = os::SplitPath(pattern);
+    const std::string folder(parts.folder);
+    const std::string_view mask = parts.name;
     if (mask.empty()) {
         return FailSearch(error, ENOENT);
     }
@@ -197,9 +194,7 @@ void FindClose(THandle handle) {
 }
 
 bool FindEntry(const std::string& path, TFindData& data, std::error_code* error) {
-    const auto cut = path.rfind('/');
-    const std::string_view name =
-        cut == std::string::npos ? std::string_view(path) : std::string_view(path).substr(cut + 1);
+    const std::string_view name = os::SplitPath(path).name;
     data.Reset(name, DT_UNKNOWN, AT_FDCWD);
     data.FExamined = TFindData::TExamined::Failed;
     if (name.empty()) {
