@@ -108,15 +108,25 @@ void TreeWalk::WalkWide(std::span<const int> nodes, std::span<const int> parents
             visit(nodes[k]);
             lock.lock();
             --left;
+            std::size_t added = 0;
             if (deepest) {
                 if (above[k] >= 0 && --waiting[above[k]] == 0) {
                     ready.push_back(above[k]);
+                    added = 1;
                 }
             } else {
+                added = start[k + 1] - start[k];
                 ready.insert(ready.end(), below.begin() + static_cast<long>(start[k]),
                              below.begin() + static_cast<long>(start[k + 1]));
             }
-            changed.notify_all();
+            // This thread takes one of the nodes let go; others are woken for the rest only, and
+            // all of them at the end.
+            if (left == 0) {
+                changed.notify_all();
+            }
+            for (std::size_t woken = 1; woken < added; ++woken) {
+                changed.notify_one();
+            }
         }
     });
 }
