@@ -227,3 +227,24 @@ TEST(CreateFolders, NoAccessIsReportedAsSuch) {
     EXPECT_EQ(status, 0);
     EXPECT_EQ(dir.Tree(), "locked\n");
 }
+
+// A destination gone since it was chosen (a drive unplugged, a share's folder removed) is not
+// made again beneath what is left: every line fails, one at a time and wide alike, and nothing
+// appears where the destination was.
+TEST(CreateFolders, ADestinationThatVanishedIsNotMadeAgain) {
+    for (const int workers : {1, 8}) {
+        TempDir dir;
+        const std::string gone = dir / "drive/dest";
+        ScriptedHost host;
+        host.folders = {gone};
+        host.answers = {Answer::No};
+        const CreationResult result =
+            CreateFolders(FolderList("a\na/b\n.\n"), host, {}, false, Separators::SlashAndBackslash,
+                          {.workers = workers});
+        ASSERT_EQ(result.failures.size(), 3u) << workers << " wide";
+        for (const LineFailure& failure : result.failures) {
+            EXPECT_EQ(failure.error, std::error_code(ENOENT, std::generic_category()));
+        }
+        EXPECT_FALSE(std::filesystem::exists(dir / "drive")) << workers << " wide";
+    }
+}
