@@ -91,9 +91,9 @@ class Checker {
     // One level of a path as a line spells it.
     struct Level {
         Place* place = nullptr;
-        bool throughLink = false;  // a level down to this one is a link
-        Level* parent = nullptr;   // null for a level right beneath the destination
+        Level* parent = nullptr;  // null for a level right beneath the destination
         const Spelling* spelling = nullptr;
+        bool throughLink = false;  // a level down to this one is a link
         bool met = false;
     };
 

@@ -23,8 +23,11 @@ FolderTree::FolderTree(const FolderList& lines, Separators separators) {
     lineFolder_.reserve(static_cast<std::size_t>(lines.Count()));
     parents_.reserve(static_cast<std::size_t>(lines.Count()));
     paths_.reserve(static_cast<std::size_t>(lines.Count()));
-    index_.reserve(lines.Count());
+    Index index;
+    index.reserve(lines.Count());
     std::vector<std::string_view> levels;
+    std::vector<std::size_t> ends;  // where the path of a line's first n levels ends
+    std::string resolved;
     for (int i = 0; i < lines.Count(); ++i) {
         const std::string_view line = lines.Line(i);
         if (line.empty()) {
@@ -50,57 +53,57 @@ FolderTree::FolderTree(const FolderList& lines, Separators separators) {
         }
         // Most lines are written as they resolve: their levels one '/' apart from the line's
         // start to its end. Their new folders' paths are then the list's own text.
-        ends_.assign(1, 0);
+        ends.assign(1, 0);
         bool asWritten = levels.front().data() == line.data() &&
                          levels.back().data() + levels.back().size() == line.data() + line.size();
         for (std::size_t k = 0; k < levels.size() && asWritten; ++k) {
             const std::size_t start = static_cast<std::size_t>(levels[k].data() - line.data());
-            asWritten = k == 0 || (start == ends_.back() + 1 && line[ends_.back()] == '/');
-            ends_.push_back(start + levels[k].size());
+            asWritten = k == 0 || (start == ends.back() + 1 && line[ends.back()] == '/');
+            ends.push_back(start + levels[k].size());
         }
         if (!asWritten) {
-            resolved_.clear();
-            ends_.assign(1, 0);
+            resolved.clear();
+            ends.assign(1, 0);
             for (const std::string_view name : levels) {
-                if (!resolved_.empty()) {
-                    resolved_ += '/';
+                if (!resolved.empty()) {
+                    resolved += '/';
                 }
-                resolved_.append(name);
-                ends_.push_back(resolved_.size());
+                resolved.append(name);
+                ends.push_back(resolved.size());
             }
         }
-        const std::string_view path = asWritten ? line : std::string_view(resolved_);
+        const std::string_view path = asWritten ? line : std::string_view(resolved);
         // The deepest level an earlier line reached.
         std::size_t known = levels.size();
         int folder = -1;
         for (; known > 0; --known) {
-            if (const auto found = index_.constFind(View(path.substr(0, ends_[known])));
-                found != index_.cend()) {
+            if (const auto found = index.constFind(View(path.substr(0, ends[known])));
+                found != index.cend()) {
                 folder = found.value();
                 break;
             }
         }
-        lineFolder_.push_back(known == levels.size() ? folder : AddLevels(folder, known, path));
+        lineFolder_.push_back(known == levels.size()
+                                  ? folder
+                                  : AddLevels(folder, known, path, asWritten, ends, index));
     }
 }
 
-int FolderTree::AddLevels(int parent, std::size_t known, std::string_view path) {
-    const std::string_view kept = Keep(path);
-    for (std::size_t n = known + 1; n < ends_.size(); ++n) {
-        const std::string_view prefix = kept.substr(0, ends_[n]);
+int FolderTree::AddLevels(int parent, std::size_t known, std::string_view path, bool asWritten,
+                          const std::vector<std::size_t>& ends, Index& index) {
+    const std::string_view kept = asWritten ? path : Keep(path);
+    for (std::size_t n = known + 1; n < ends.size(); ++n) {
+        const std::string_view prefix = kept.substr(0, ends[n]);
         const int folder = Count();
         parents_.push_back(parent);
         paths_.push_back(prefix);
-        index_.insert(View(prefix), folder);
+        index.insert(View(prefix), folder);
         parent = folder;
     }
     return parent;
 }
 
 std::string_view FolderTree::Keep(std::string_view path) {
-    if (path.data() != resolved_.data()) {
-        return path;  // the list's own text, which outlives the tree
-    }
     if (blockLeft_ < path.size()) {
         blockLeft_ = std::max(kBlockBytes, path.size());
         blocks_.push_back(std::make_unique<char[]>(blockLeft_));

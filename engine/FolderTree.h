@@ -43,26 +43,26 @@ class FolderTree {
     void Absolute(int folder, std::string_view destination, std::string& path) const;
 
   private:
+    // Each folder by its path while the tree is built: a line's folder is most often beneath an
+    // earlier line's, so a line finds the deepest folder it shares in one or two searches,
+    // deepest first.
+    using Index = QHash<QByteArrayView, int>;
+
     // A line's levels from `known` on, which no earlier line reached: each a folder beneath the
-    // one before, its path the first levels of `path`.
-    int AddLevels(int parent, std::size_t known, std::string_view path);
-    // `path` where it stays while the tree lives: in the list's text when the line is written
-    // as it resolves, else in a block of the tree's own.
+    // one before, its path the first levels of `path`, which end at `ends`. `path` is the list's
+    // own text when the line was written as it resolves, which outlives the tree; else it is
+    // kept in a block of the tree's own.
+    int AddLevels(int parent, std::size_t known, std::string_view path, bool asWritten,
+                  const std::vector<std::size_t>& ends, Index& index);
     std::string_view Keep(std::string_view path);
 
     std::vector<int> lineFolder_;
     std::vector<int> parents_;
     std::vector<std::string_view> paths_;
-    // Each folder by its path: a line's folder is most often beneath an earlier line's, so a
-    // line finds the deepest folder it shares in one or two searches, deepest first.
-    QHash<QByteArrayView, int> index_;
     std::vector<std::unique_ptr<char[]>> blocks_;
     std::size_t blockUsed_ = 0;
     std::size_t blockLeft_ = 0;
     int destination_ = -1;  // the destination's own folder, once a line names it
-    // The line being added: where the path of its first n levels ends.
-    std::vector<std::size_t> ends_;
-    std::string resolved_;
 };
 
 }  // namespace verzano
