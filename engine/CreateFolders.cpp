@@ -6,51 +6,7 @@
 
 #include "platform/rtl/Paths.h"
 
-#include <mutex>
-
 namespace verzano {
-
-bool ResolveLevels(std::string_view line, Separators separators,
-                   std::vector<std::string_view>& levels) {
-    const bool backslash = separators == Separators::SlashAndBackslash;
-    // One pass over the line; find_first_of would search the set of separators at every byte.
-    const auto isSeparator = [backslash](char c) { return c == '/' || (backslash && c == '\\'); };
-    levels.clear();
-    std::size_t start = 0;
-    while (start <= line.size()) {
-        std::size_t end = start;
-        while (end < line.size() && !isSeparator(line[end])) {
-            ++end;
-        }
-        const std::string_view name = line.substr(start, end - start);
-        if (name == "..") {
-            if (levels.empty()) {
-                return false;
-            }
-            levels.pop_back();
-        } else if (!name.empty() && name != ".") {
-            levels.push_back(name);
-        }
-        start = end + 1;
-    }
-    return true;
-}
-
-std::optional<std::string> ResolveLine(std::string_view line, Separators separators) {
-    std::vector<std::string_view> levels;
-    if (!ResolveLevels(line, separators, levels)) {
-        return std::nullopt;
-    }
-    std::string path;
-    path.reserve(line.size());
-    for (const std::string_view name : levels) {
-        if (!path.empty()) {
-            path += rtl::PathDelim;
-        }
-        path.append(name);
-    }
-    return path;
-}
 
 CreationResult CreateFolders(const FolderList& lines, Host& host, const std::string& journalFolder,
                              bool makeDestination, Separators separators, os::WorkOptions work) {
@@ -66,19 +22,11 @@ CreationResult CreateFolders(const FolderList& lines, Host& host, const std::str
         journal = RunJournal::Start(journalFolder, result.destination, result.journalError);
         result.journal = journal ? journal->Number() : 0;
     }
-    // Told from the workers of a wide run at once: the folder's identity is looked up by each
-    // (a round trip on a share), what is told and written goes one at a time.
-    std::mutex noting;
-    const os::MadeNote note = [&journal, &host, &noting](const std::string& folder) {
-        const std::optional<std::string> entry = journal ? journal->Entry(folder) : std::nullopt;
-        const std::lock_guard lock(noting);
-        host.FolderMade(folder);
-        if (entry) {
-            journal->Append(*entry);
-        }
-    };
+    const FolderTree tree(lines, separators);
+    FolderMaker maker(tree, result.destination, host, journal.get(), work);
     if (makeDestination && !result.destination.empty() &&
-        !rtl::ForceDirectories(result.destination, &result.destinationError, note)) {
+        !rtl::ForceDirectories(result.destination, &result.destinationError,
+                               [&maker](const std::string& folder) { maker.Made(folder); })) {
         if (journal) {
             journal->Finish(false);
         }
@@ -87,8 +35,6 @@ CreationResult CreateFolders(const FolderList& lines, Host& host, const std::str
 
     host.SetProgressPosition(0);
     host.SetProgressMax(lines.Count());
-    const FolderTree tree(lines, separators);
-    FolderMaker maker(tree, result.destination, note, work);
     for (int next = 0; next < lines.Count();) {
         const int done = maker.Step(lines, next, result.failures);
         if (done == next) {

@@ -3,6 +3,7 @@
 #include "engine/CreationFailures.h"
 #include "engine/FolderList.h"
 #include "engine/Host.h"
+#include "engine/LineLevels.h"
 
 #include "platform/os/Width.h"
 
@@ -16,21 +17,6 @@ namespace verzano {
 inline constexpr std::string_view kCreateBrowseTitle = "作成先フォルダの選択";
 inline constexpr std::string_view kCreateDoneQuestion =
     "処理が終了しました。\n作成したフォルダを今すぐ参照しますか？";
-
-// What separates the levels of a line. A list typed by people takes '\' as '/' (Windows users
-// write paths so); names that come from the file system NUL-terminated (find -print0) have only
-// '/', and '\' is a character of a name there.
-enum class Separators { SlashAndBackslash, SlashOnly };
-
-// A list line as a path beneath the destination: empty and "." levels drop out and ".." takes the
-// level before it back. Names are kept exactly (no trimming). Empty when the line names the
-// destination itself; nullopt when it would climb above it.
-std::optional<std::string> ResolveLine(std::string_view line,
-                                       Separators separators = Separators::SlashAndBackslash);
-// The same as the levels of the path, each a view into `line`; false when it would climb above
-// the destination.
-bool ResolveLevels(std::string_view line, Separators separators,
-                   std::vector<std::string_view>& levels);
 
 struct CreationResult {
     bool ran = false;  // false when the folder browser was cancelled

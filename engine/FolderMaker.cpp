@@ -20,11 +20,12 @@ constexpr int kMaxBatch = 8192;
 
 }  // namespace
 
-FolderMaker::FolderMaker(const FolderTree& tree, const std::string& destination, os::MadeNote made,
-                         os::WorkOptions options)
+FolderMaker::FolderMaker(const FolderTree& tree, const std::string& destination, Host& host,
+                         RunJournal* journal, os::WorkOptions options)
     : tree_(tree),
       destination_(destination),
-      made_(std::move(made)),
+      host_(host),
+      journal_(journal),
       walk_(options),
       errors_(static_cast<std::size_t>(tree.Count()), 0),
       taken_(static_cast<std::size_t>(tree.Count()), 0),
@@ -33,10 +34,25 @@ FolderMaker::FolderMaker(const FolderTree& tree, const std::string& destination,
 void FolderMaker::Make(int folder) {
     thread_local std::string path;
     tree_.Absolute(folder, destination_, path);
+    if (path.empty()) {
+        errors_[folder] = 0;  // the destination "/" without its separator: the root is there
+        return;
+    }
     const int parent = tree_.Parent(folder);
-    // The destination "/" without its separator: the root is always there.
-    errors_[folder] =
-        path.empty() ? 0 : os::MakeFolderBeneath(path, parent >= 0 ? errors_[parent] : 0, made_);
+    bool made = false;
+    errors_[folder] = os::MakeFolderBeneath(path, parent >= 0 ? errors_[parent] : 0, &made);
+    if (made) {
+        Made(path);
+    }
+}
+
+void FolderMaker::Made(const std::string& folder) {
+    const std::optional<std::string> entry = journal_ ? journal_->Entry(folder) : std::nullopt;
+    const std::lock_guard lock(noting_);
+    host_.FolderMade(folder);
+    if (entry) {
+        journal_->Append(*entry);
+    }
 }
 
 int FolderMaker::Step(const FolderList& lines, int first, std::vector<LineFailure>& failures) {

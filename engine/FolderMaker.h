@@ -2,10 +2,13 @@
 
 #include "engine/CreationFailures.h"
 #include "engine/FolderTree.h"
+#include "engine/Host.h"
+#include "engine/RunJournal.h"
 
 #include "platform/os/Folders.h"
 #include "platform/os/TreeWalk.h"
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -18,22 +21,29 @@ namespace verzano {
 // (os::MakeFolderBeneath). Failures come out in line order either way.
 class FolderMaker {
   public:
-    // `tree` must outlive the maker; `destination` has no trailing separator. `made` is
-    // told of each folder made, parents first, from the walk's threads, several at once.
-    FolderMaker(const FolderTree& tree, const std::string& destination, os::MadeNote made,
-                os::WorkOptions options);
+    // `tree`, `host` and `journal` (null: none) must outlive the maker; `destination` has no
+    // trailing separator.
+    FolderMaker(const FolderTree& tree, const std::string& destination, Host& host,
+                RunJournal* journal, os::WorkOptions options);
 
     // Makes the lines from `first` on, up to the end of one step, and appends the lines that
     // failed to `failures`. Returns the index after the last line done, at least one non-empty
     // line; `first` when only empty lines are left.
     int Step(const FolderList& lines, int first, std::vector<LineFailure>& failures);
 
+    // Tells the host of a folder the run made and writes it into the journal. Called from the
+    // walk's threads at once: the folder's identity is looked up by each (a round trip on a
+    // share), what is told and written goes one at a time.
+    void Made(const std::string& folder);
+
   private:
     void Make(int folder);
 
     const FolderTree& tree_;
     std::string destination_;
-    os::MadeNote made_;
+    Host& host_;
+    RunJournal* journal_;
+    std::mutex noting_;
     os::TreeWalk walk_;
     std::vector<int> errors_;   // each folder's, once its step is done
     std::vector<char> taken_;   // each folder's: made in a step already

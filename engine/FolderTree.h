@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/CreateFolders.h"
 #include "engine/FolderList.h"
+#include "engine/LineLevels.h"
 
 #include <QHash>
 

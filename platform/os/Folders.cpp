@@ -24,12 +24,12 @@ PathParts SplitPath(std::string_view path) {
     return {cut == 0 ? std::string_view("/") : path.substr(0, cut), path.substr(cut + 1)};
 }
 
-int MakeFolder(const std::string& path, const MadeNote& made, mode_t mode) {
+int MakeFolder(const std::string& path, bool* made, mode_t mode) {
     // A folder there already counts: the line may name one, or another process (or another
     // worker of the same run) may have made it in between.
     if (::mkdir(path.c_str(), mode) == 0) {
         if (made) {
-            made(path);
+            *made = true;
         }
         return 0;
     }
@@ -40,7 +40,7 @@ int MakeFolder(const std::string& path, const MadeNote& made, mode_t mode) {
     return err;
 }
 
-int MakeFolderBeneath(const std::string& path, int above, const MadeNote& made, mode_t mode) {
+int MakeFolderBeneath(const std::string& path, int above, bool* made, mode_t mode) {
     if (above == 0) {
         return MakeFolder(path, made, mode);
     }
@@ -62,8 +62,12 @@ int MakeFolders(std::string_view path, const MadeNote& made, mode_t mode) {
     // Walk up while the parent is missing, remembering the levels still to be made.
     std::vector<std::string> missing;
     for (;;) {
-        const int err = MakeFolder(p, made, mode);
+        bool madeNow = false;
+        const int err = MakeFolder(p, &madeNow, mode);
         if (err == 0) {
+            if (madeNow && made) {
+                made(p);
+            }
             break;
         }
         const std::string_view above = SplitPath(p).folder;
@@ -75,8 +79,12 @@ int MakeFolders(std::string_view path, const MadeNote& made, mode_t mode) {
         p = std::move(parent);
     }
     for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
-        if (const int err = MakeFolder(*it, made, mode); err != 0) {
+        bool madeNow = false;
+        if (const int err = MakeFolder(*it, &madeNow, mode); err != 0) {
             return err;
+        }
+        if (madeNow && made) {
+            made(*it);
         }
     }
     return 0;

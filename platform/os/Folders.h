@@ -22,16 +22,15 @@ struct PathParts {
 PathParts SplitPath(std::string_view path);
 
 // Makes the one folder `path` (its parent must exist): 0 when it is a folder afterwards, made
-// now (and told to `made`) or there already, else the error of the failing call.
-int MakeFolder(const std::string& path, const MadeNote& made = {}, mode_t mode = 0777);
+// now (`made` set) or there already, else the error of the failing call.
+int MakeFolder(const std::string& path, bool* made = nullptr, mode_t mode = 0777);
 
 // What making `path` gives when the level above it failed with `above` (0: it is a folder): the
 // same error, unless something not a folder stands above; then the path's own mkdir tells what
 // its lookup meets there (a file: ENOTDIR; a loop of links: ELOOP), and where it meets nothing (a
 // link to nothing) the error stays the level above's. This is what making the whole path at once
 // reports, so a folder made after its parent fails the same way.
-int MakeFolderBeneath(const std::string& path, int above, const MadeNote& made = {},
-                      mode_t mode = 0777);
+int MakeFolderBeneath(const std::string& path, int above, bool* made = nullptr, mode_t mode = 0777);
 
 // Makes `path` and every missing folder above it (a trailing separator is ignored). Tries the
 // path first and walks up only while a parent is missing, so a folder whose parent exists costs

@@ -1,5 +1,6 @@
 #include "engine/CheckLines.h"
 #include "engine/CreateFolders.h"
+#include "engine/FolderTree.h"
 #include "tests/support/Process.h"
 #include "tests/support/ScriptedHost.h"
 #include "tests/support/TempDir.h"
@@ -150,7 +151,8 @@ namespace {
 // its folder when it was missing before the line and there after it.
 class WatchingHost : public ScriptedHost {
   public:
-    WatchingHost(const std::string& dest, const FolderList& lines) : dest_(dest), lines_(lines) {
+    WatchingHost(const std::string& dest, const FolderList& lines)
+        : dest_(dest), lines_(lines), tree_(lines, Separators::SlashAndBackslash) {
         answers = {Answer::No};
         folders = {dest};
     }
@@ -158,10 +160,11 @@ class WatchingHost : public ScriptedHost {
         ScriptedHost::SetProgressPosition(position);
         std::vector<bool> now;
         for (int i = 0; i < lines_.Count(); ++i) {
-            const auto relative = ResolveLine(lines_.Line(i));
+            const int folder = tree_.FolderOf(i);
             std::error_code error;
-            now.push_back(relative && !lines_.Line(i).empty() &&
-                          fs::is_directory(dest_ + "/" + *relative, error));
+            now.push_back(
+                folder >= 0 &&
+                fs::is_directory(dest_ + "/" + std::string(tree_.Relative(folder)), error));
         }
         snapshots.push_back(std::move(now));
     }
@@ -170,6 +173,7 @@ class WatchingHost : public ScriptedHost {
   private:
     std::string dest_;
     const FolderList& lines_;
+    const FolderTree tree_;
 };
 
 // Compares a check with a real run of the same list into the same destination, line by line;

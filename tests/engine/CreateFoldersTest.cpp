@@ -1,4 +1,5 @@
 #include "engine/CreateFolders.h"
+#include "engine/FolderTree.h"
 #include "tests/support/Language.h"
 #include "tests/support/Process.h"
 #include "tests/support/ScriptedHost.h"
@@ -20,9 +21,23 @@ using verzano::test::TempDir;
 
 namespace {
 const std::string kQuestion = "処理が終了しました。\n作成したフォルダを今すぐ参照しますか？";
+
+// The path a line names beneath the destination, as the run's folder tree resolves it; nullopt
+// when it would climb above the destination.
+std::optional<std::string> Resolved(const char* line,
+                                    Separators separators = Separators::SlashAndBackslash) {
+    const FolderList lines{std::string(line)};
+    const FolderTree tree(lines, separators);
+    const int folder = tree.FolderOf(0);
+    if (folder == FolderTree::kClimbsOut) {
+        return std::nullopt;
+    }
+    return std::string(tree.Relative(folder));
 }
 
-TEST(ResolveLine, BothSeparatorsDotsAndClimbing) {
+}  // namespace
+
+TEST(ResolveLevels, BothSeparatorsDotsAndClimbing) {
     const struct {
         const char* line;
         std::optional<std::string> path;
@@ -42,11 +57,11 @@ TEST(ResolveLine, BothSeparatorsDotsAndClimbing) {
         {" ..", " .."},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ResolveLine(c.line), c.path) << c.line;
+        EXPECT_EQ(Resolved(c.line), c.path) << c.line;
     }
 }
 
-TEST(ResolveLine, NamesFromTheFileSystemKeepTheirBackslashes) {
+TEST(ResolveLevels, NamesFromTheFileSystemKeepTheirBackslashes) {
     const struct {
         const char* line;
         std::optional<std::string> path;
@@ -55,7 +70,7 @@ TEST(ResolveLine, NamesFromTheFileSystemKeepTheirBackslashes) {
         {"A/../..", std::nullopt}, {"A\\..", "A\\.."},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ResolveLine(c.line, Separators::SlashOnly), c.path) << c.line;
+        EXPECT_EQ(Resolved(c.line, Separators::SlashOnly), c.path) << c.line;
     }
 }
 
