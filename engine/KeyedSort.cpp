@@ -57,7 +57,8 @@ void KeyAndSort(LineCollation& collation, const char16_t* text, const std::vecto
 
 }  // namespace
 
-std::vector<std::uint32_t> SortByCollationKeys(const QCollator& collator, const char16_t* text,
+std::vector<std::uint32_t> SortByCollationKeys(const QLocale& locale, bool natural,
+                                               const char16_t* text,
                                                const std::vector<TextSpan>& spans) {
     std::vector<Entry> entries(spans.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -65,12 +66,12 @@ std::vector<std::uint32_t> SortByCollationKeys(const QCollator& collator, const 
     }
     Entry* const begin = entries.data();
     Entry* const end = begin + entries.size();
-    LineCollation collation(collator);
+    LineCollation collation(locale, natural);
     if (entries.size() < kTwoThreadsFrom) {
         KeyAndSort(collation, text, spans, begin, end);
     } else {
         Entry* const middle = begin + entries.size() / 2;
-        LineCollation secondCollation(collator);
+        LineCollation secondCollation(locale, natural);
         std::thread second([&] { KeyAndSort(secondCollation, text, spans, begin, middle); });
         KeyAndSort(collation, text, spans, middle, end);
         second.join();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QCollator>
+#include <QLocale>
 
 #include <cstddef>
 #include <cstdint>
@@ -14,11 +14,12 @@ struct TextSpan {
     std::size_t length;
 };
 
-// The indices of `spans` (lines of `text`) in ascending order as `collator` compares the lines,
+// The indices of `spans` (lines of `text`) in ascending order of LineCollation(locale, natural),
 // equal lines in the order of their indices: each line's key prefix is computed once and the
-// prefixes are sorted, with the collator's full comparison only where two prefixes are equal.
-// Large lists use two threads.
-std::vector<std::uint32_t> SortByCollationKeys(const QCollator& collator, const char16_t* text,
+// prefixes are sorted, with the full comparison only where two prefixes are equal. Large lists
+// use two threads.
+std::vector<std::uint32_t> SortByCollationKeys(const QLocale& locale, bool natural,
+                                               const char16_t* text,
                                                const std::vector<TextSpan>& spans);
 
 }  // namespace verzano

@@ -1,7 +1,12 @@
 #include "engine/LineCollation.h"
 
+#include <unicode/uchar.h>
 #include <unicode/ucol.h>
 #include <unicode/uiter.h>
+#include <unicode/uloc.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace verzano {
 
@@ -73,8 +78,8 @@ class PrefixWriter {
     std::size_t at_ = 0;
 };
 
-// Case-folded UTF-16 code units, as the collator of the C locale compares them: a low surrogate
-// is folded with the high one before it, and the high one stays as it is.
+// Case-folded UTF-16 code units, as QStringView's case-insensitive comparison compares them: a low
+// surrogate is folded with the high one before it, and the high one stays as it is.
 void FoldedUnitsPrefix(QStringView line, LineCollation::Prefix& prefix) {
     PrefixWriter out(prefix);
     char16_t last = 0;
@@ -107,6 +112,83 @@ void NaturalCodePointsPrefix(QStringView line, LineCollation::Prefix& prefix) {
         out.Count(count);
         for (qsizetype k = from; k < i; ++k) {
             out.Byte(static_cast<std::uint8_t>(DigitValue(line[k].unicode())));
+        }
+    }
+}
+
+const UChar* Units(QStringView line) {
+    return reinterpret_cast<const UChar*>(line.utf16());
+}
+
+// The code point at `i`, a lone surrogate as itself; 0 (no digit) past the end.
+char32_t CodePointAt(QStringView line, qsizetype i) {
+    if (i >= line.size()) {
+        return 0;
+    }
+    const char16_t u = line[i].unicode();
+    if (QChar::isHighSurrogate(u) && i + 1 < line.size() && line[i + 1].isLowSurrogate()) {
+        return QChar::surrogateToUcs4(u, line[i + 1].unicode());
+    }
+    return u;
+}
+
+// Below U+0660 the only decimal digits are ASCII's, told without asking ICU.
+bool IsDigit(char32_t c) {
+    return c < 0x660 ? c >= u'0' && c <= u'9' : u_isdigit(static_cast<UChar32>(c));
+}
+
+// A decimal digit other than ASCII's: full-width, Arabic-Indic and the like.
+bool IsOtherDigit(char32_t c) {
+    return c >= 0x660 && IsDigit(c);
+}
+
+// Whether the lines part at a digit, within or after a number with a digit other than ASCII's.
+bool PartInOtherDigits(QStringView a, QStringView b) {
+    const qsizetype common = std::min(a.size(), b.size());
+    qsizetype at = 0;
+    while (at < common && a[at] == b[at]) {
+        ++at;
+    }
+    // Lines that part in the second half of a surrogate pair part at the whole character.
+    if (at > 0 && a[at - 1].isHighSurrogate()) {
+        --at;
+    }
+    const char32_t partA = CodePointAt(a, at);
+    const char32_t partB = CodePointAt(b, at);
+    if (IsOtherDigit(partA) || IsOtherDigit(partB)) {
+        return true;
+    }
+    if (!IsDigit(partA) && !IsDigit(partB)) {
+        return false;
+    }
+    // The digits the common beginning ends in.
+    for (qsizetype i = at; i > 0;) {
+        --i;
+        if (i > 0 && a[i].isLowSurrogate() && a[i - 1].isHighSurrogate()) {
+            --i;
+        }
+        const char32_t c = CodePointAt(a, i);
+        if (!IsDigit(c)) {
+            return false;
+        }
+        if (IsOtherDigit(c)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The line's whole collation key.
+std::vector<std::uint8_t> WholeKey(const UCollator* icu, QStringView line) {
+    std::vector<std::uint8_t> key(64);
+    for (;;) {
+        const std::int32_t length =
+            ucol_getSortKey(icu, Units(line), static_cast<std::int32_t>(line.size()), key.data(),
+                            static_cast<std::int32_t>(key.size()));
+        const bool fits = static_cast<std::size_t>(length) <= key.size();
+        key.resize(static_cast<std::size_t>(length));
+        if (fits) {
+            return key;
         }
     }
 }
@@ -147,33 +229,30 @@ int CompareNaturalCodePoints(QStringView a, QStringView b) {
     return 0;
 }
 
-LineCollation::LineCollation(const QCollator& collator) : collator_(collator) {
-    // A first comparison sets the collator up, so that threads sharing it only read it.
-    collator_.compare(u"a", u"b");
-    if (collator.locale().language() == QLocale::C) {
-        kind_ = collator.numericMode() ? Kind::NaturalCodePoints : Kind::FoldedUnits;
+LineCollation::LineCollation(const QLocale& locale, bool natural)
+    : kind_(natural ? Kind::NaturalCodePoints : Kind::FoldedUnits), natural_(natural) {
+    if (locale.language() == QLocale::C) {
         return;
     }
-    // QCollator's own settings: its locale, normalisation on, secondary strength for a
-    // case-insensitive order, its numeric mode and its handling of punctuation.
-    const QByteArray name = collator.locale().bcp47Name().replace('-', '_').toLatin1();
+    char id[ULOC_FULLNAME_CAPACITY];
     UErrorCode status = U_ZERO_ERROR;
-    icu_ = ucol_open(name.constData(), &status);
+    uloc_forLanguageTag(locale.bcp47Name().toLatin1().constData(), id, sizeof id, nullptr, &status);
+    UCollator* icu = ucol_open(id, &status);
+    if (U_SUCCESS(status)) {
+        // A folder list's order: case does not decide (nor letter width, a tertiary difference in
+        // ICU), accents do; a character and its decomposed spelling are equal; punctuation and
+        // blanks are characters like any other, whatever the locale's default for them.
+        ucol_setAttribute(icu, UCOL_STRENGTH, UCOL_SECONDARY, &status);
+        ucol_setAttribute(icu, UCOL_NORMALIZATION_MODE, UCOL_ON, &status);
+        ucol_setAttribute(icu, UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, &status);
+        ucol_setAttribute(icu, UCOL_NUMERIC_COLLATION, natural ? UCOL_ON : UCOL_OFF, &status);
+    }
     if (U_FAILURE(status)) {
-        // QCollator falls back on the folded code units then, as in the C locale.
-        ucol_close(icu_);
-        icu_ = nullptr;
+        // Without ICU's data for it, a locale orders as the code points do.
+        ucol_close(icu);
         return;
     }
-    ucol_setAttribute(icu_, UCOL_NORMALIZATION_MODE, UCOL_ON, &status);
-    ucol_setAttribute(
-        icu_, UCOL_STRENGTH,
-        collator.caseSensitivity() == Qt::CaseSensitive ? UCOL_DEFAULT_STRENGTH : UCOL_SECONDARY,
-        &status);
-    ucol_setAttribute(icu_, UCOL_NUMERIC_COLLATION, collator.numericMode() ? UCOL_ON : UCOL_OFF,
-                      &status);
-    ucol_setAttribute(icu_, UCOL_ALTERNATE_HANDLING,
-                      collator.ignorePunctuation() ? UCOL_SHIFTED : UCOL_NON_IGNORABLE, &status);
+    icu_ = icu;
     kind_ = Kind::Icu;
 }
 
@@ -203,8 +282,7 @@ void LineCollation::IcuPrefix(QStringView line, Prefix& prefix) const {
     // Only the key's first bytes are made: for most lines that reads a few characters of the
     // primary level, where a whole key reads the line at every level.
     UCharIterator iterator;
-    uiter_setString(&iterator, reinterpret_cast<const UChar*>(line.utf16()),
-                    static_cast<std::int32_t>(line.size()));
+    uiter_setString(&iterator, Units(line), static_cast<std::int32_t>(line.size()));
     std::uint32_t state[2] = {0, 0};
     UErrorCode status = U_ZERO_ERROR;
     prefix.fill(0);
@@ -217,19 +295,25 @@ void LineCollation::IcuPrefix(QStringView line, Prefix& prefix) const {
 }
 
 int LineCollation::Compare(QStringView a, QStringView b) const {
-    if (kind_ == Kind::NaturalCodePoints) {
-        return CompareNaturalCodePoints(a, b);
+    switch (kind_) {
+        case Kind::Icu:
+            if (natural_ && PartInOtherDigits(a, b)) {
+                // ICU's comparison skips the lines' common beginning, stepping back to the start
+                // of a number it cuts; a tailored collation (Japanese, Swedish) sees no number in
+                // digits other than ASCII's there and puts "９Ä" after "９０-" (9 after 90),
+                // against its own keys.
+                const auto ka = WholeKey(icu_, a);
+                const auto kb = WholeKey(icu_, b);
+                return ka < kb ? -1 : (kb < ka ? 1 : 0);
+            }
+            return ucol_strcoll(icu_, Units(a), static_cast<std::int32_t>(a.size()), Units(b),
+                                static_cast<std::int32_t>(b.size()));
+        case Kind::NaturalCodePoints:
+            return CompareNaturalCodePoints(a, b);
+        case Kind::FoldedUnits:
+            break;
     }
-    if (kind_ == Kind::FoldedUnits) {
-        return collator_.compare(a, b);
-    }
-    // As QCollator compares: the empty line before every other, even one ICU ignores whole.
-    if (a.empty() || b.empty()) {
-        return a.empty() ? (b.empty() ? 0 : -1) : 1;
-    }
-    return ucol_strcoll(
-        icu_, reinterpret_cast<const UChar*>(a.utf16()), static_cast<std::int32_t>(a.size()),
-        reinterpret_cast<const UChar*>(b.utf16()), static_cast<std::int32_t>(b.size()));
+    return a.compare(b, Qt::CaseInsensitive);
 }
 
 }  // namespace verzano

@@ -1,26 +1,13 @@
 #include "engine/SortedList.h"
 
 #include "engine/KeyedSort.h"
-#include "engine/LineCollation.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-#include <algorithm>
-#include <numeric>
-
 namespace verzano {
 
-namespace {
-
-// Below this many lines the pairwise comparison sorts faster than computing every line's key.
-constexpr std::size_t kKeyedFrom = 100;
-
-}  // namespace
-
-SortedList::SortedList(const QLocale& locale) : collator_(locale) {
-    collator_.setCaseSensitivity(Qt::CaseInsensitive);
-}
+SortedList::SortedList(const QLocale& locale) : locale_(locale) {}
 
 void SortedList::Clear() {
     std::u16string().swap(buffer_);
@@ -33,7 +20,6 @@ void SortedList::Clear() {
 void SortedList::SetNaturalOrder(bool natural) {
     if (natural != natural_) {
         natural_ = natural;
-        collator_.setNumericMode(natural);
         ordered_ = false;
     }
 }
@@ -68,22 +54,7 @@ void SortedList::Order() const {
         return;
     }
     std::vector<std::uint32_t>().swap(order_);
-    if (spans_.size() >= kKeyedFrom) {
-        order_ = SortByCollationKeys(collator_, buffer_.data(), spans_);
-    } else {
-        order_.resize(spans_.size());
-        std::iota(order_.begin(), order_.end(), std::uint32_t{0});
-        const auto view = [this](std::uint32_t i) { return View(spans_[i]); };
-        if (natural_ && collator_.locale().language() == QLocale::C) {
-            std::stable_sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) {
-                return CompareNaturalCodePoints(view(a), view(b)) < 0;
-            });
-        } else {
-            std::stable_sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) {
-                return collator_.compare(view(a), view(b)) < 0;
-            });
-        }
-    }
+    order_ = SortByCollationKeys(locale_, natural_, buffer_.data(), spans_);
     ordered_ = true;
 }
 

@@ -3,8 +3,6 @@
 #include "engine/KeyedSort.h"
 #include "i18n/Locale.h"
 
-#include <QCollator>
-
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -18,10 +16,10 @@ namespace verzano {
 // case-insensitive, by the collation of the user's locale (LC_COLLATE). Equal strings all stay, in
 // the order they were added.
 //
-// Items are kept as UTF-16 in one buffer (what the collator compares), in the order added, and
+// Items are kept as UTF-16 in one buffer (what the collation compares), in the order added, and
 // ordered lazily, on the first read after a change: adding n strings and reading them back costs
-// one O(n log n) sort, by collation keys computed once per line when the list is long enough for
-// that to pay.
+// one O(n log n) sort, by collation keys computed once per line (LineCollation, the one order for
+// lists of every length).
 //
 // In natural order, runs of digits (full-width ones too) compare by their value within the same
 // collation: "資料2" before "資料10", "2月" before "10月".
@@ -52,7 +50,7 @@ class SortedList {
     // Item i in sorted order.
     const Span& Sorted(int i) const;
 
-    QCollator collator_;
+    QLocale locale_;
     bool natural_ = false;
     std::u16string buffer_;
     std::vector<Span> spans_;  // in the order added
