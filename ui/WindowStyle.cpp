@@ -3,6 +3,7 @@
 #include "ui/Images.h"
 
 #include <QPainter>
+#include <QStyleOption>
 
 namespace verzano::ui {
 
