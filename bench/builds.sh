@@ -14,15 +14,8 @@ BUILD=${2:-build}
 DATA=bench/data
 CLI=$PWD/$BUILD/app/verzano-cli
 source bench/lib.sh
-mkdir -p "$DATA"
-TREE=$PWD/$DATA/tree-100k.txt
-[[ -f $TREE ]] || python3 bench/gen_list.py tree 100000 "$TREE"
-BASE=${BUILDS_TMP:-/dev/shm/verzano-bench-builds}
-rm -rf "$BASE" && mkdir -p "$BASE"
-trap 'rm -rf "$BASE"' EXIT
-D=$BASE/dest
-export XDG_STATE_HOME=$BASE/state
-fresh="rm -rf $D && mkdir $D"
+tree_list
+scratch "${BUILDS_TMP:-/dev/shm/verzano-bench-builds}"
 
 turns() {  # LABEL PREPARE COMMAND (with CLI for the program): this build against the other
     read -r ours theirs < <(python3 bench/turns.py --prepare "$2" "${RUNS:-9}" \

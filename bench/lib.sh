@@ -3,6 +3,24 @@
 
 BENCH_FAILED=0
 
+# tree_list: sets TREE to the 100,000-line tree list (bench/gen_list.py tree), made once in DATA.
+tree_list() {
+    mkdir -p "$DATA"
+    TREE=$PWD/$DATA/tree-100k.txt
+    [[ -f $TREE ]] || python3 bench/gen_list.py tree 100000 "$TREE"
+}
+
+# scratch DIR: makes DIR afresh as BASE (removed on exit), with D the destination in it, the
+# journals' state folder in it, and `fresh` the command that empties D.
+scratch() {
+    BASE=$1
+    rm -rf "$BASE" && mkdir -p "$BASE"
+    trap 'rm -rf "$BASE"' EXIT
+    D=$BASE/dest
+    export XDG_STATE_HOME=$BASE/state
+    fresh="rm -rf $D && mkdir $D"
+}
+
 # compare LABEL LIMIT OURS THEIRS [hyperfine options...]: times both commands side by side and
 # prints OURS/THEIRS against LIMIT ("at most LIMIT times THEIRS").
 compare() {

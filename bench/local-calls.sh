@@ -10,15 +10,8 @@ BUILD=${1:-build}
 DATA=bench/data
 CLI=$PWD/$BUILD/app/verzano-cli
 source bench/lib.sh
-mkdir -p "$DATA"
-TREE=$PWD/$DATA/tree-100k.txt
-[[ -f $TREE ]] || python3 bench/gen_list.py tree 100000 "$TREE"
-BASE=${LOCAL_TMP:-/dev/shm/verzano-bench-local}
-rm -rf "$BASE" && mkdir -p "$BASE"
-trap 'rm -rf "$BASE"' EXIT
-D=$BASE/dest
-export XDG_STATE_HOME=$BASE/state
-fresh="rm -rf $D && mkdir $D"
+tree_list
+scratch "${LOCAL_TMP:-/dev/shm/verzano-bench-local}"
 
 turns() {  # LABEL PREPARE OURS: OURS as it chooses, then with VERZANO_WORKERS=1
     read -r auto one < <(python3 bench/turns.py --prepare "$2" "${RUNS:-9}" \

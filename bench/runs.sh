@@ -11,10 +11,7 @@ BUILD=${1:-build}
 DATA=bench/data
 CLI=$PWD/$BUILD/app/verzano-cli
 source bench/lib.sh
-mkdir -p "$DATA"
-
-TREE=$PWD/$DATA/tree-100k.txt
-[[ -f $TREE ]] || python3 bench/gen_list.py tree 100000 "$TREE"
+tree_list
 BASE=${RUNS_TMP:-/dev/shm/verzano-bench-runs}
 rm -rf "$BASE" && mkdir -p "$BASE"
 D=$BASE/dest
